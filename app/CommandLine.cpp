@@ -1,0 +1,74 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+
+namespace app {
+
+std::string CommandLine::Usage() {
+    return "usage: merrowfest [--headless] [--fast] [--data-dir DIR] [--frames N | --seconds S]\n"
+           "                  [--scene NAME] [--screenshot PATH] [--log FILE] [--tour DIR]\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        auto number = [&](const char* name, double& out) -> bool {
+            auto v = value(name);
+            if (!v) return false;
+            char* end = nullptr;
+            out = std::strtod(v->c_str(), &end);
+            if (end == v->c_str() || *end != '\0' || out < 0) {
+                error = std::string(name) + " needs a non-negative number";
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--fast") {
+            c.fast = true;
+        } else if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--data-dir") {
+            auto v = value("--data-dir");
+            if (!v) return std::nullopt;
+            c.dataDir = *v;
+        } else if (a == "--frames") {
+            double n;
+            if (!number("--frames", n)) return std::nullopt;
+            c.frames = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            if (!number("--seconds", c.seconds)) return std::nullopt;
+        } else if (a == "--scene") {
+            auto v = value("--scene");
+            if (!v) return std::nullopt;
+            c.scene = *v;
+        } else if (a == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return std::nullopt;
+            c.screenshot = *v;
+        } else if (a == "--log") {
+            auto v = value("--log");
+            if (!v) return std::nullopt;
+            c.logFile = *v;
+        } else if (a == "--tour") {
+            auto v = value("--tour");
+            if (!v) return std::nullopt;
+            c.tourDir = *v;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The executable's options.
+struct CommandLine {
+    bool headless = false;
+    bool fast = false;
+    std::string dataDir;
+    int frames = -1;
+    double seconds = -1;
+    std::string scene;
+    std::string screenshot;
+    std::string logFile;
+    std::string tourDir;
+    bool help = false;
+
+    // Parses argv; on a bad option returns nothing and sets error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace app {
+
+// A small scene that exercises the engine core (a routine, a tween, a timed call).
+void RegisterEngineDemoScene();
+
+}  // namespace app

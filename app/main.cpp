@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/content/Content.h"
+#include "engine/core/Core.h"
+#include "engine/core/MainLoop.h"
+
+namespace {
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "merrowfest";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "merrowfest";
+    return std::filesystem::temp_directory_path() / "merrowfest";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = app::CommandLine::Parse(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "merrowfest: %s\n%s", error.c_str(), app::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (cl->help) {
+        std::printf("%s", app::CommandLine::Usage().c_str());
+        return 0;
+    }
+    if (!cl->logFile.empty()) engine::Debug::SetLogFile(cl->logFile);
+
+    engine::EngineConfig cfg;
+    cfg.dataDir = cl->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(cl->dataDir);
+    cfg.headless = cl->headless;
+    cfg.fast = cl->fast;
+    engine::Engine engine(cfg);
+
+    app::RegisterContent();
+    std::string first = cl->scene.empty() ? app::FirstScene() : cl->scene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "merrowfest: no scene named '%s'\n", first.c_str());
+        return 2;
+    }
+    engine::SceneManager::LoadScene(first);
+
+    engine::MainLoopOptions loop;
+    loop.fast = cl->fast;
+    loop.maxFrames = cl->frames;
+    loop.maxSeconds = cl->seconds;
+    int rc = engine::MainLoop::Run(engine, loop);
+    if (!cl->screenshot.empty()) engine::Debug::Log("No frame was rendered; no screenshot written");
+    return rc;
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/events/Multicast.h"
+#include "engine/events/WiredEvent.h"
