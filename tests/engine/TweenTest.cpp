@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/testing/Harness.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -154,4 +155,28 @@ TEST_F(TweenTest, EasesStartAtZeroAndEndAtOne) {
     }
     EXPECT_GT(EvaluateEase(Ease::OutBack, 0.8f), 1.0f);  // overshoots
     EXPECT_NEAR(EvaluateEase(Ease::InOutQuad, 0.5f), 0.5f, 1e-5f);
+}
+
+TEST_F(TweenTest, TweenAnimationIsConfiguredByTheSceneAndPlayedFromCode) {
+    auto* go = GameObject::Create("anim");
+    int done = 0;
+    auto* a = go->AddComponent<TweenAnimation>([&](TweenAnimation& t) {
+        t.animationType = TweenAnimation::Kind::LocalMove;
+        t.endValueV3 = {0, 3, 0};
+        t.isRelative = true;
+        t.duration = 0.5f;
+        t.autoPlay = false;
+        t.onComplete.AddListener([&] { ++done; });
+    });
+    go->transform()->set_localPosition({1, 1, 0});
+    h.RunFor(1.0f);
+    EXPECT_FLOAT_EQ(go->transform()->localPosition().y, 1.0f);  // waits to be played
+    a->Play();
+    h.RunFor(0.6f);
+    EXPECT_NEAR(go->transform()->localPosition().y, 4.0f, 1e-4f);
+    EXPECT_EQ(done, 1);
+    a->Play();  // played again after completing: a new tween from here
+    Destroy(go);
+    h.RunFor(1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
