@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshHit.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/nav/NavMeshSources.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavMeshSystem.h"
