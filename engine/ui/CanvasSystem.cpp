@@ -1,0 +1,188 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIPainter.h"
+
+namespace engine {
+
+namespace {
+
+int Nesting(const GameObject* go) {
+    int n = 0;
+    for (const GameObject* g = go->parent(); g; g = g->parent()) ++n;
+    return n;
+}
+
+bool HasDisabledCanvas(const GameObject* go) {
+    for (auto* c : go->GetComponents<Canvas>())
+        if (!c->enabled()) return true;
+    return false;
+}
+
+Canvas* OverridingCanvas(const GameObject* go) {
+    for (auto* c : go->GetComponents<Canvas>())
+        if (c->enabled() && c->overrideSorting) return c;
+    return nullptr;
+}
+
+std::optional<Rect> ApplyMasks(const GameObject* go, std::optional<Rect> clip) {
+    for (auto* m : go->GetComponents<RectMask2D>()) {
+        if (!m->enabled()) continue;
+        Rect r = m->ClipRect();
+        clip = clip ? clip->Intersect(r) : r;
+    }
+    return clip;
+}
+
+struct WalkState {
+    CanvasGroup::State group;
+    std::optional<Rect> clip;
+};
+
+void Walk(const GameObject* go, WalkState s, Canvas* root, std::vector<CanvasDrawItem>& out) {
+    s.group = CanvasGroup::Apply(go, s.group);
+    s.clip = ApplyMasks(go, s.clip);
+    for (auto* g : go->GetComponents<Graphic>()) {
+        if (!g->isActiveAndEnabled()) continue;
+        CanvasDrawItem item;
+        item.graphic = g;
+        item.sortRoot = root;
+        item.sortingOrder = root->sortingOrder;
+        item.alpha = s.group.alpha;
+        item.blocksRaycasts = s.group.blocksRaycasts;
+        item.clip = s.clip;
+        out.push_back(item);
+    }
+    for (auto& child : go->children()) {
+        if (!child->activeInHierarchy() || child->destroyRequested()) continue;
+        if (HasDisabledCanvas(child.get()) || OverridingCanvas(child.get())) continue;
+        Walk(child.get(), s, root, out);
+    }
+}
+
+}  // namespace
+
+void CanvasSystem::Shutdown() {
+    _canvases.clear();
+    _layouts.clear();
+}
+
+void CanvasSystem::AddCanvas(Canvas* c) {
+    for (auto& r : _canvases)
+        if (r.get() == c) return;
+    _canvases.emplace_back(c);
+}
+
+void CanvasSystem::RemoveCanvas(Canvas* c) {
+    std::erase_if(_canvases, [c](const Ref<Canvas>& r) { return !r || r.get() == c; });
+}
+
+std::vector<Canvas*> CanvasSystem::canvases() const {
+    std::vector<Canvas*> out;
+    for (auto& r : _canvases)
+        if (r) out.push_back(r.get());
+    return out;
+}
+
+void CanvasSystem::AddLayoutController(Behaviour* owner, ILayoutController* c) {
+    for (auto& l : _layouts)
+        if (l.controller == c) return;
+    _layouts.push_back({Ref<Behaviour>(owner), c});
+}
+
+void CanvasSystem::RemoveLayoutController(ILayoutController* c) {
+    std::erase_if(_layouts, [c](const Layout& l) { return !l.owner || l.controller == c; });
+}
+
+void CanvasSystem::UpdateLayout() {
+    for (Canvas* c : canvases()) {
+        if (!c->isActiveAndEnabled() || c->renderMode != RenderMode::ScreenSpaceOverlay || !c->isRootCanvas()) continue;
+        RectTransform* rt = c->rectTransform();
+        if (!rt) continue;
+        if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            c->set_scaleFactor(scaler->ComputeScaleFactor(_screenSize));
+        float s = c->scaleFactor();
+        rt->SetAnchors(Vector2(0), Vector2(0));
+        rt->set_pivot(Vector2(0.5f));
+        rt->set_sizeDelta(_screenSize / s);
+        if (rt->localScale() != Vector3(s, s, 1.0f)) rt->set_localScale(Vector3(s, s, 1.0f));
+        if (rt->localRotation() != Quat::Identity()) rt->set_localRotation(Quat::Identity());
+        Vector3 centre(_screenSize * 0.5f, 0.0f);
+        if (rt->localPosition() != centre) rt->set_localPosition(centre);
+    }
+    std::erase_if(_layouts, [](const Layout& l) { return !l.owner; });
+    std::vector<Layout> run;
+    for (auto& l : _layouts)
+        if (l.owner->isActiveAndEnabled()) run.push_back(l);
+    std::stable_sort(run.begin(), run.end(), [](const Layout& a, const Layout& b) {
+        return Nesting(a.owner->gameObject()) < Nesting(b.owner->gameObject());
+    });
+    for (auto& l : run)
+        if (l.owner && l.owner->isActiveAndEnabled()) l.controller->SetLayout();
+}
+
+std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
+    struct Root {
+        Canvas* canvas;
+        int nesting;
+        size_t index;
+    };
+    std::vector<Root> roots;
+    auto all = canvases();
+    for (size_t i = 0; i < all.size(); ++i) {
+        Canvas* c = all[i];
+        if (!c->isActiveAndEnabled() || !c->IsSortRoot()) continue;
+        Canvas* top = c->rootCanvas();
+        if (top->renderMode != RenderMode::ScreenSpaceOverlay) continue;
+        roots.push_back({c, Nesting(c->gameObject()), i});
+    }
+    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        if (a.nesting != b.nesting) return a.nesting < b.nesting;
+        return a.index < b.index;
+    });
+
+    std::vector<CanvasDrawItem> out;
+    for (auto& r : roots) {
+        const GameObject* go = r.canvas->gameObject();
+        // Groups and masks above a nested canvas still apply to it; a disabled
+        // canvas above hides it.
+        std::vector<const GameObject*> chain;
+        for (const GameObject* g = go->parent(); g; g = g->parent()) chain.push_back(g);
+        WalkState s;
+        bool hidden = false;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            if (HasDisabledCanvas(*it)) hidden = true;
+            s.group = CanvasGroup::Apply(*it, s.group);
+            s.clip = ApplyMasks(*it, s.clip);
+        }
+        if (hidden) continue;
+        Walk(go, s, r.canvas, out);
+    }
+    for (size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
+    return out;
+}
+
+void CanvasSystem::Draw(UIPainter& painter) {
+    auto items = CollectDrawItems();
+    for (auto& item : items) {
+        if (item.alpha <= 0) continue;
+        if (item.clip) {
+            if (item.clip->width <= 0 || item.clip->height <= 0) continue;
+            painter.PushClip(*item.clip);
+        }
+        item.graphic->Draw(painter, item.alpha);
+        if (item.clip) painter.PopClip();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Behaviour;
+class ILayoutController;
+class UIPainter;
+
+// One graphic as the canvases draw it this frame, in draw order.
+struct CanvasDrawItem {
+    Graphic* graphic = nullptr;
+    Canvas* sortRoot = nullptr;    // the canvas whose sort order it draws with
+    int sortingOrder = 0;
+    int depth = 0;                  // global draw index: higher draws later, on top
+    float alpha = 1.0f;             // canvas groups' combined alpha
+    bool blocksRaycasts = true;     // canvas groups let pointers hit it
+    std::optional<Rect> clip;       // masks above it, in screen space
+};
+
+// Keeps the enabled canvases of the context: sizes the overlay canvases to the
+// screen (through their scalers), runs the layout controllers, and lists the
+// graphics in draw order for drawing and ray casts.
+class CanvasSystem : public EngineSystem {
+public:
+    int Order() const override { return 100; }
+    void BeforeUpdate() override { UpdateLayout(); }
+    void AfterLateUpdate() override { UpdateLayout(); }
+    void Shutdown() override;
+
+    // The screen the overlay canvases cover, in pixels.
+    Vector2 screenSize() const { return _screenSize; }
+    void set_screenSize(Vector2 s) { _screenSize = s; }
+
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(Canvas* c);
+    std::vector<Canvas*> canvases() const;
+
+    void AddLayoutController(Behaviour* owner, ILayoutController* c);
+    void RemoveLayoutController(ILayoutController* c);
+
+    // Sizes root canvases and runs the layout controllers.
+    void UpdateLayout();
+    // Every graphic of the enabled screen-space canvases, in draw order.
+    std::vector<CanvasDrawItem> CollectDrawItems();
+    // Draws every overlay canvas onto the painter (ascending sort order).
+    void Draw(UIPainter& painter);
+
+private:
+    struct Layout {
+        Ref<Behaviour> owner;
+        ILayoutController* controller;
+    };
+    std::vector<Ref<Canvas>> _canvases;
+    std::vector<Layout> _layouts;
+    Vector2 _screenSize{1080.0f, 1920.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/ui/BaseRaycaster.h"
+
+namespace engine {
+
+class Canvas;
+
+// The UI ray caster: put on a root canvas, it hits the raycast-target graphics
+// drawn by that canvas (nested canvases included) under the pointer, topmost
+// first. Masks clip hits; canvas groups that do not block ray casts, or that
+// hide their sub-tree at alpha 0, let the pointer through.
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    ENGINE_TYPE_NAME("GraphicRaycaster")
+
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+    int priority() const override { return 1; }
+    Canvas* canvas() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+
+namespace engine {
+
+// Clips everything under its object to its rectangle, shrunk by the padding
+// (left, bottom, right, top; negative values grow it). Clipped parts neither
+// draw nor take pointers. Nested masks intersect.
+class RectMask2D : public Behaviour {
+public:
+    ENGINE_TYPE_NAME("RectMask2D")
+
+    Vector4 padding{0, 0, 0, 0};
+
+    // The clip rectangle in screen space (overlay canvases).
+    Rect ClipRect() const;
+    void Awake() override;
+};
+
+}  // namespace engine
