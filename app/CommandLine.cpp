@@ -6,7 +6,8 @@ namespace app {
 
 std::string CommandLine::Usage() {
     return "usage: merrowfest [--headless] [--fast] [--data-dir DIR] [--frames N | --seconds S]\n"
-           "                  [--scene NAME] [--screenshot PATH] [--log FILE] [--tour DIR]\n";
+           "                  [--scene NAME] [--screenshot PATH] [--log FILE] [--tour DIR]\n"
+           "                  [--audio-wav FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +64,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value("--tour");
             if (!v) return std::nullopt;
             c.tourDir = *v;
+        } else if (a == "--audio-wav") {
+            auto v = value("--audio-wav");
+            if (!v) return std::nullopt;
+            c.audioWav = *v;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -16,6 +16,7 @@ struct CommandLine {
     std::string screenshot;
     std::string logFile;
     std::string tourDir;
+    std::string audioWav;     // write the mixed sound here
     bool help = false;
 
     // Parses argv; on a bad option returns nothing and sets error.

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/content/Content.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/core/MainLoop.h"
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     cfg.headless = cl->headless;
     cfg.fast = cl->fast;
     engine::Engine engine(cfg);
+    // The sound device opens with the game, not with the first sound.
+    auto& audio = engine.GetSystem<engine::AudioSystem>();
+    if (!cl->audioWav.empty() && !audio.RecordOutput(cl->audioWav)) return 2;
 
     app::RegisterContent();
     std::string first = cl->scene.empty() ? app::FirstScene() : cl->scene;
