@@ -6,8 +6,8 @@ namespace app {
 
 std::string CommandLine::Usage() {
     return "usage: merrowfest [--headless] [--fast] [--data-dir DIR] [--frames N | --seconds S]\n"
-           "                  [--scene NAME] [--screenshot PATH] [--log FILE] [--tour DIR]\n"
-           "                  [--audio-wav FILE]\n";
+           "                  [--scene NAME] [--screenshot PATH] [--screenshot-every SECONDS DIR]\n"
+           "                  [--log FILE] [--tour DIR] [--audio-wav FILE]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +56,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value("--screenshot");
             if (!v) return std::nullopt;
             c.screenshot = *v;
+        } else if (a == "--screenshot-every") {
+            if (!number("--screenshot-every", c.screenshotEvery)) return std::nullopt;
+            auto v = value("--screenshot-every");
+            if (!v) return std::nullopt;
+            c.screenshotDir = *v;
         } else if (a == "--log") {
             auto v = value("--log");
             if (!v) return std::nullopt;

@@ -14,6 +14,8 @@ struct CommandLine {
     double seconds = -1;
     std::string scene;
     std::string screenshot;
+    double screenshotEvery = -1;   // seconds between numbered frames (-1: none)
+    std::string screenshotDir;
     std::string logFile;
     std::string tourDir;
     std::string audioWav;     // write the mixed sound here

@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/core/MainLoop.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenshotRecorder.h"
 
 namespace {
 std::filesystem::path DefaultDataDir() {
@@ -40,6 +42,17 @@ int main(int argc, char** argv) {
     auto& audio = engine.GetSystem<engine::AudioSystem>();
     if (!cl->audioWav.empty() && !audio.RecordOutput(cl->audioWav)) return 2;
 
+    auto& render = engine.GetSystem<engine::RenderSystem>();
+    if (!cl->headless && !render.OpenWindow("Merrowfest")) {
+        engine::Debug::LogWarning("No display: rendering headless");
+    }
+    if (!render.isOpen() && !render.OpenHeadless()) {
+        std::fprintf(stderr, "merrowfest: cannot render\n");
+        return 1;
+    }
+    if (cl->screenshotEvery >= 0)
+        engine.GetSystem<engine::ScreenshotRecorder>().Start(cl->screenshotEvery, cl->screenshotDir);
+
     app::RegisterContent();
     std::string first = cl->scene.empty() ? app::FirstScene() : cl->scene;
     if (!engine::SceneManager::IsRegistered(first)) {
@@ -53,6 +66,9 @@ int main(int argc, char** argv) {
     loop.maxFrames = cl->frames;
     loop.maxSeconds = cl->seconds;
     int rc = engine::MainLoop::Run(engine, loop);
-    if (!cl->screenshot.empty()) engine::Debug::Log("No frame was rendered; no screenshot written");
+    if (!cl->screenshot.empty()) {
+        if (!render.SaveScreenshot(cl->screenshot)) return 1;
+        engine::Debug::LogF("Screenshot written to {}", cl->screenshot);
+    }
     return rc;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/persist/SaveStore.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine::testing {
 
@@ -42,6 +43,7 @@ Harness::Harness(Options o) {
     cfg.fast = true;
     cfg.randomSeed = o.seed;
     _engine = std::make_unique<Engine>(cfg);
+    if (o.render) _engine->GetSystem<RenderSystem>().OpenHeadless();
 }
 
 Harness::~Harness() {

@@ -19,6 +19,7 @@ public:
         uint32_t seed = 12345;
         bool quietLog = true;
         bool keepDataDir = false;
+        bool render = false;  // draw every frame into a headless software frame (pixel tests)
     };
     Harness();
     explicit Harness(Options options);

@@ -1,0 +1,474 @@
+#include "engine/render/Graphics2D.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+Graphics2D* g_active = nullptr;
+constexpr size_t kMaxBatchVertices = 16384;
+
+SDL_Color ToSdl(const Color& c) {
+    auto b = [](float f) {
+        f = f <= 0.0f ? 0.0f : (f >= 1.0f ? 1.0f : f);
+        return static_cast<Uint8>(f * 255.0f + 0.5f);
+    };
+    return SDL_Color{b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+uint32_t Pack(const SDL_Color& c) {
+    return uint32_t(c.r) | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16) | (uint32_t(c.a) << 24);
+}
+SDL_Color Unpack(uint32_t p) {
+    return SDL_Color{static_cast<Uint8>(p), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p >> 16),
+                     static_cast<Uint8>(p >> 24)};
+}
+
+SDL_Texture* NativeOf(const Texture* t) { return t ? t->NativeTexture() : nullptr; }
+
+Vector2 Apply(const glm::mat3& m, Vector2 p) {
+    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0], m[0][1] * p.x + m[1][1] * p.y + m[2][1]};
+}
+
+// Exit point of a ray from c (inside or on the unit square) in direction d.
+Vector2 ExitUnitSquare(Vector2 c, Vector2 d) {
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1.0f - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1.0f - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+    if (t > 1e8f) t = 0;
+    return c + d * std::max(0.0f, t);
+}
+
+Vector2 Dir(float deg) { return {std::cos(deg * Mathf::Deg2Rad), std::sin(deg * Mathf::Deg2Rad)}; }
+}  // namespace
+
+Graphics2D::Graphics2D() {
+    _verts.reserve(4096);
+    _indices.reserve(6144);
+}
+
+Graphics2D::~Graphics2D() {
+    if (g_active == this) g_active = _previous;
+}
+
+Graphics2D* Graphics2D::Active() { return g_active; }
+bool Graphics2D::IsActive() { return g_active != nullptr; }
+
+Vector2 Graphics2D::TargetSize() {
+    Graphics2D* g = Active();
+    return g ? Vector2(static_cast<float>(g->_w), static_cast<float>(g->_h)) : Vector2(0);
+}
+
+void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight) {
+    _renderer = renderer;
+    _w = targetWidth;
+    _h = targetHeight;
+    _batchTexture = nullptr;
+    _verts.clear();
+    _indices.clear();
+    _clips.clear();
+    _matrices.clear();
+    _identity = true;
+    _drawCalls = 0;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (g_active != this) {
+        _previous = g_active;
+        g_active = this;
+    }
+}
+
+void Graphics2D::End() {
+    FlushBatch();
+    if (_renderer && !_clips.empty()) SDL_RenderSetClipRect(_renderer, nullptr);
+    _clips.clear();
+    _matrices.clear();
+    _identity = true;
+    if (g_active == this) g_active = _previous;
+    _previous = nullptr;
+}
+
+void Graphics2D::Flush() {
+    if (Graphics2D* g = Active()) g->FlushBatch();
+}
+
+void Graphics2D::FlushBatch() {
+    if (!_indices.empty() && _renderer) {
+        SDL_RenderGeometry(_renderer, _batchTexture, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
+                           static_cast<int>(_indices.size()));
+        ++_drawCalls;
+    }
+    _verts.clear();
+    _indices.clear();
+}
+
+void Graphics2D::SetTexture(SDL_Texture* t) {
+    if (t != _batchTexture) {
+        FlushBatch();
+        _batchTexture = t;
+        int w = 1, h = 1;
+        if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        _texW = static_cast<float>(w);
+        _texH = static_cast<float>(h);
+    }
+}
+
+void Graphics2D::Reserve(size_t vertices, size_t) {
+    if (_verts.size() + vertices > kMaxBatchVertices) FlushBatch();
+}
+
+void Graphics2D::Push(Vector2 p, uint32_t color, float u, float v) {
+    if (!_identity) p = Apply(_matrices.back(), p);
+    PushTransformed(p, color, u, v);
+}
+
+namespace {
+// Texture coordinates on a texel edge are nudged a thousandth of a texel inwards:
+// SDL's software blit path truncates u*width to pick its source rectangle, and
+// 1 - v rounding just below an edge would shift the picture by a whole texel.
+float SnapToTexel(float t, float size) {
+    float k = t * size;
+    float r = std::nearbyint(k);
+    if (std::fabs(k - r) < 0.01f) return r >= size ? 1.0f : (r <= 0.0f ? 0.0f : (r + 0.001f) / size);
+    return t;
+}
+}  // namespace
+
+void Graphics2D::PushTransformed(Vector2 p, uint32_t color, float u, float v) {
+    SDL_Vertex sv;
+    sv.position = SDL_FPoint{p.x, static_cast<float>(_h) - p.y};
+    sv.color = Unpack(color);
+    if (_batchTexture)
+        sv.tex_coord = SDL_FPoint{SnapToTexel(u, _texW), SnapToTexel(1.0f - v, _texH)};
+    else
+        sv.tex_coord = SDL_FPoint{u, 1.0f - v};
+    _verts.push_back(sv);
+}
+
+bool Graphics2D::ClipRejectsTransformed(const Vector2* pts, int n) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < n; ++i) {
+        const Vector2& p = pts[i];
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(_w), cy1 = static_cast<float>(_h);
+    if (!_clips.empty()) {
+        const Rect& c = _clips.back();
+        cx0 = c.x;
+        cy0 = c.y;
+        cx1 = c.xMax();
+        cy1 = c.yMax();
+    }
+    return x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1 || cx1 <= cx0 || cy1 <= cy0;
+}
+
+void Graphics2D::Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1,
+                      Vector2 t2, Vector2 t3, uint32_t color) {
+    Vector2 p[4] = {p0, p1, p2, p3};
+    Vector2 t[4] = {t0, t1, t2, t3};
+    if (!_identity)
+        for (Vector2& q : p) q = Apply(_matrices.back(), q);
+    if (ClipRejectsTransformed(p, 4)) return;
+    // SDL's software renderer turns an axis-aligned pair of triangles into a blit, but
+    // picks the wrong source rectangle for some corner orders: axis-aligned quads are
+    // put in one order (bottom-left, top-left, top-right, bottom-right) first.
+    float x0 = std::min({p0.x, p1.x, p2.x, p3.x}), x1 = std::max({p0.x, p1.x, p2.x, p3.x});
+    float y0 = std::min({p0.y, p1.y, p2.y, p3.y}), y1 = std::max({p0.y, p1.y, p2.y, p3.y});
+    bool aligned = true;
+    for (const Vector2& q : p)
+        if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) aligned = false;
+    if (aligned && x1 > x0 && y1 > y0) {
+        Vector2 cp[4], ct[4];
+        bool seen[4] = {false, false, false, false};
+        for (int i = 0; i < 4; ++i) {
+            int slot = p[i].x == x0 ? (p[i].y == y0 ? 0 : 1) : (p[i].y == y1 ? 2 : 3);
+            if (seen[slot]) {
+                aligned = false;
+                break;
+            }
+            seen[slot] = true;
+            cp[slot] = p[i];
+            ct[slot] = t[i];
+        }
+        if (aligned)
+            for (int i = 0; i < 4; ++i) {
+                p[i] = cp[i];
+                t[i] = ct[i];
+            }
+    }
+    SetTexture(tex);
+    Reserve(4, 6);
+    int base = static_cast<int>(_verts.size());
+    for (int i = 0; i < 4; ++i) PushTransformed(p[i], color, t[i].x, t[i].y);
+    static const int order[6] = {1, 2, 3, 3, 0, 1};
+    for (int k : order) _indices.push_back(base + k);
+}
+
+void Graphics2D::DrawRect(Rect dst, Color color) {
+    Graphics2D* g = Active();
+    if (!g || color.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
+    uint32_t c = Pack(ToSdl(color));
+    Vector2 z(0);
+    g->Quad(nullptr, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, z, z, z, z, c);
+}
+
+void Graphics2D::DrawTexture(const Texture& texture, Rect dst, Rect uv, Color tint) {
+    Graphics2D* g = Active();
+    if (!g || tint.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
+    SDL_Texture* t = texture.NativeTexture();
+    if (!t) return;
+    uint32_t c = Pack(ToSdl(tint));
+    g->Quad(t, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, {uv.x, uv.y},
+            {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, c);
+}
+
+void Graphics2D::DrawSprite(const Sprite& sprite, Rect dst, Color tint) {
+    if (!sprite.texture) {
+        DrawRect(dst, tint);
+        return;
+    }
+    DrawTexture(*sprite.texture, dst, sprite.UV(), tint);
+}
+
+void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale) {
+    Graphics2D* g = Active();
+    if (!g || tint.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
+    const Vector4& b = sprite.border;
+    if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) {
+        DrawSprite(sprite, dst, tint);
+        return;
+    }
+    SDL_Texture* t = NativeOf(sprite.texture.get());
+    if (sprite.texture && !t) return;
+    float tw = sprite.texture ? static_cast<float>(sprite.texture->width()) : 1.0f;
+    float th = sprite.texture ? static_cast<float>(sprite.texture->height()) : 1.0f;
+    // Screen sizes of the borders, shrunk together when the rectangle is too small for them.
+    float l = b.x * borderScale, bo = b.y * borderScale, r = b.z * borderScale, tp = b.w * borderScale;
+    if (l + r > dst.width && l + r > 0) {
+        float k = dst.width / (l + r);
+        l *= k;
+        r *= k;
+    }
+    if (bo + tp > dst.height && bo + tp > 0) {
+        float k = dst.height / (bo + tp);
+        bo *= k;
+        tp *= k;
+    }
+    const Rect& sr = sprite.rect;
+    float xs[4] = {dst.x, dst.x + l, dst.xMax() - r, dst.xMax()};
+    float ys[4] = {dst.y, dst.y + bo, dst.yMax() - tp, dst.yMax()};
+    float us[4] = {sr.x / tw, (sr.x + b.x) / tw, (sr.xMax() - b.z) / tw, sr.xMax() / tw};
+    float vs[4] = {sr.y / th, (sr.y + b.y) / th, (sr.yMax() - b.w) / th, sr.yMax() / th};
+    uint32_t c = Pack(ToSdl(tint));
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
+            g->Quad(t, {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
+                    {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, c);
+        }
+}
+
+void Graphics2D::DrawFilled(const Sprite& sprite, Rect dst, FillMethod method, float amount, int origin,
+                            bool clockwise, Color tint) {
+    Graphics2D* g = Active();
+    amount = Mathf::Clamp01(amount);
+    if (!g || tint.a <= 0.0f || amount <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
+    if (amount >= 1.0f) {
+        DrawSprite(sprite, dst, tint);
+        return;
+    }
+    Rect uv = sprite.UV();
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
+        Rect d = dst, u = uv;
+        if (method == FillMethod::Horizontal) {
+            d.width *= amount;
+            u.width *= amount;
+            if (origin == 1) {
+                d.x = dst.xMax() - d.width;
+                u.x = uv.xMax() - u.width;
+            }
+        } else {
+            d.height *= amount;
+            u.height *= amount;
+            if (origin == 1) {
+                d.y = dst.yMax() - d.height;
+                u.y = uv.yMax() - u.height;
+            }
+        }
+        if (sprite.texture)
+            DrawTexture(*sprite.texture, d, u, tint);
+        else
+            DrawRect(d, tint);
+        return;
+    }
+    // Radial fills: a fan from the centre (in the unit square of the rectangle) along
+    // the swept angle, through the square's corners inside the sweep.
+    origin = ((origin % 4) + 4) % 4;
+    Vector2 centre;
+    float start, sweep;
+    float sign = clockwise ? -1.0f : 1.0f;
+    if (method == FillMethod::Radial360) {
+        static const float starts[4] = {270, 0, 90, 180};
+        centre = {0.5f, 0.5f};
+        start = starts[origin];
+        sweep = 360.0f * amount;
+    } else if (method == FillMethod::Radial180) {
+        static const Vector2 centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static const float inward[4] = {90, 0, 270, 180};
+        centre = centres[origin];
+        start = inward[origin] - sign * 90.0f;
+        sweep = 180.0f * amount;
+    } else {
+        static const Vector2 centres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static const float diagonal[4] = {45, 315, 225, 135};
+        centre = centres[origin];
+        start = diagonal[origin] - sign * 45.0f;
+        sweep = 90.0f * amount;
+    }
+    float rel[8];
+    int n = 0;
+    rel[n++] = 0.0f;
+    static const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const Vector2& k : corners) {
+        Vector2 d = k - centre;
+        if (glm::length(d) < 1e-5f) continue;
+        float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
+        float r = std::fmod((a - start) * sign + 720.0f, 360.0f);
+        if (r > 1e-3f && r < sweep - 1e-3f) rel[n++] = r;
+    }
+    rel[n++] = sweep;
+    for (int i = 1; i < n; ++i)  // insertion sort: at most six angles
+        for (int j = i; j > 0 && rel[j - 1] > rel[j]; --j) std::swap(rel[j - 1], rel[j]);
+    std::vector<Vertex2D> verts;
+    std::vector<int> idx;
+    verts.reserve(n + 1);
+    auto map = [&](Vector2 q) {
+        return Vertex2D{{dst.x + q.x * dst.width, dst.y + q.y * dst.height}, tint,
+                        {uv.x + q.x * uv.width, uv.y + q.y * uv.height}};
+    };
+    verts.push_back(map(centre));
+    for (int i = 0; i < n; ++i) verts.push_back(map(ExitUnitSquare(centre, Dir(start + sign * rel[i]))));
+    for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i + 1);
+    }
+    DrawGeometry(sprite.texture.get(), verts, idx);
+}
+
+void Graphics2D::DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                              const std::vector<int>& indices) {
+    Graphics2D* g = Active();
+    if (!g || vertices.empty() || indices.size() < 3) return;
+    if (!g->_clips.empty() && (g->_clips.back().width <= 0 || g->_clips.back().height <= 0)) return;
+    SDL_Texture* t = NativeOf(texture);
+    if (texture && !t) return;
+    g->SetTexture(t);
+    if (g->_verts.size() + vertices.size() > kMaxBatchVertices) g->FlushBatch();
+    int base = static_cast<int>(g->_verts.size());
+    int count = static_cast<int>(vertices.size());
+    for (const Vertex2D& v : vertices) g->Push(v.pos, Pack(ToSdl(v.color)), v.uv.x, v.uv.y);
+    size_t whole = indices.size() - indices.size() % 3;
+    for (size_t i = 0; i < whole; i += 3) {
+        int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;  // bad triangles are skipped
+        g->_indices.push_back(base + a);
+        g->_indices.push_back(base + b);
+        g->_indices.push_back(base + c);
+    }
+}
+
+void Graphics2D::DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color tint) {
+    Graphics2D* g = Active();
+    if (!g || tint.a <= 0.0f) return;
+    SDL_Texture* t = NativeOf(texture);
+    if (texture && !t) return;
+    g->Quad(t, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2], uvs[3], Pack(ToSdl(tint)));
+}
+
+void Graphics2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
+    Graphics2D* g = Active();
+    if (!g || color.a <= 0.0f || width <= 0.0f) return;
+    Vector2 d = to - from;
+    float len = glm::length(d);
+    if (len < 1e-6f) return;
+    Vector2 n = Vector2(-d.y, d.x) / len * (width * 0.5f);
+    Vector2 z(0);
+    g->Quad(nullptr, from - n, from + n, to + n, to - n, z, z, z, z, Pack(ToSdl(color)));
+}
+
+void Graphics2D::PushClip(Rect clip) {
+    Graphics2D* g = Active();
+    if (!g) return;
+    g->FlushBatch();
+    if (!g->_identity) {
+        const glm::mat3& m = g->_matrices.back();
+        Vector2 a = Apply(m, clip.min()), b = Apply(m, {clip.xMax(), clip.y}), c = Apply(m, clip.max()),
+                d = Apply(m, {clip.x, clip.yMax()});
+        clip = Rect::MinMax(std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}),
+                            std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y}));
+    }
+    Rect current = g->_clips.empty() ? Rect(0, 0, static_cast<float>(g->_w), static_cast<float>(g->_h)) : g->_clips.back();
+    g->_clips.push_back(current.Intersect(clip));
+    g->ApplyClip();
+}
+
+void Graphics2D::PopClip() {
+    Graphics2D* g = Active();
+    if (!g || g->_clips.empty()) return;
+    g->FlushBatch();
+    g->_clips.pop_back();
+    g->ApplyClip();
+}
+
+Rect Graphics2D::CurrentClip() {
+    Graphics2D* g = Active();
+    if (!g) return {};
+    return g->_clips.empty() ? Rect(0, 0, static_cast<float>(g->_w), static_cast<float>(g->_h)) : g->_clips.back();
+}
+
+void Graphics2D::ApplyClip() {
+    if (!_renderer) return;
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& c = _clips.back();
+    int x0 = static_cast<int>(std::lround(c.x)), x1 = static_cast<int>(std::lround(c.xMax()));
+    int y0 = static_cast<int>(std::lround(c.y)), y1 = static_cast<int>(std::lround(c.yMax()));
+    SDL_Rect r{x0, _h - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Graphics2D::PushMatrix(const glm::mat3& m) {
+    Graphics2D* g = Active();
+    if (!g) return;
+    g->_matrices.push_back(g->_matrices.empty() ? m : g->_matrices.back() * m);
+    g->_identity = false;
+}
+
+void Graphics2D::PopMatrix() {
+    Graphics2D* g = Active();
+    if (!g || g->_matrices.empty()) return;
+    g->_matrices.pop_back();
+    g->_identity = g->_matrices.empty();
+}
+
+const glm::mat3& Graphics2D::CurrentMatrix() {
+    static const glm::mat3 identity(1.0f);
+    Graphics2D* g = Active();
+    return (g && !g->_matrices.empty()) ? g->_matrices.back() : identity;
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#pragma once
+#include <glm/mat3x3.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Texture;
+class Sprite;
+
+// One corner of drawn geometry: position in screen pixels, colour, texture coordinate (0..1, v up).
+struct Vertex2D {
+    Vector2 pos;
+    Color color;
+    Vector2 uv;
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+// Immediate drawing in screen pixels (origin bottom-left, y up; the frame is the
+// logical 1080 x 1920 screen, a render texture its own size) into the current
+// target. Valid during the render phase (cameras and overlays); calls at other
+// times are ignored. Geometry is batched per texture into SDL_RenderGeometry calls.
+//
+// Fill origins: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
+// Radial90 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right;
+// Radial180 0 bottom, 1 left, 2 top, 3 right; Radial360 0 bottom, 1 right, 2 top, 3 left.
+class Graphics2D {
+public:
+    static bool IsActive();
+    // Width and height in pixels of the current target.
+    static Vector2 TargetSize();
+
+    static void DrawRect(Rect dst, Color color);
+    static void DrawTexture(const Texture& texture, Rect dst, Rect uv, Color tint);
+    static void DrawSprite(const Sprite& sprite, Rect dst, Color tint);
+    static void DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale = 1.0f);
+    static void DrawFilled(const Sprite& sprite, Rect dst, FillMethod method, float amount, int origin, bool clockwise,
+                           Color tint);
+    // Triangles; indices in threes. A null texture draws plain colour.
+    static void DrawGeometry(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                             const std::vector<int>& indices);
+    // A four-cornered shape (corners in order around it) with texture coordinates per corner.
+    static void DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color tint);
+    // A line of the given width in pixels.
+    static void DrawLine(Vector2 from, Vector2 to, float width, Color color);
+
+    // Clipping rectangles nest: each push intersects with the current one.
+    static void PushClip(Rect clip);
+    static void PopClip();
+    static Rect CurrentClip();
+    // A transform applied to every position drawn (multiplied onto the current one).
+    static void PushMatrix(const glm::mat3& m);
+    static void PopMatrix();
+    static const glm::mat3& CurrentMatrix();
+    // Sends the batched geometry to the renderer.
+    static void Flush();
+
+    // --- for the render system ---
+    Graphics2D();
+    ~Graphics2D();
+    void Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight);
+    void End();
+    // Number of SDL_RenderGeometry calls since Begin (for benchmarks and tests).
+    int drawCalls() const { return _drawCalls; }
+
+private:
+    static Graphics2D* Active();
+    void SetTexture(SDL_Texture* t);
+    void Reserve(size_t vertices, size_t indices);
+    // Appends a vertex already in target pixels (y up); returns its index in the batch.
+    void Push(Vector2 p, uint32_t packedColor, float u, float v);
+    void PushTransformed(Vector2 p, uint32_t packedColor, float u, float v);
+    void FlushBatch();
+    void ApplyClip();
+    bool ClipRejectsTransformed(const Vector2* pts, int n) const;
+    void Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1, Vector2 t2,
+              Vector2 t3, uint32_t color);
+
+    SDL_Renderer* _renderer = nullptr;
+    int _w = 0, _h = 0;
+    SDL_Texture* _batchTexture = nullptr;
+    float _texW = 1, _texH = 1;
+    std::vector<SDL_Vertex> _verts;
+    std::vector<int> _indices;
+    std::vector<Rect> _clips;
+    std::vector<glm::mat3> _matrices;
+    bool _identity = true;
+    int _drawCalls = 0;
+    Graphics2D* _previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+
+namespace {
+// SDL reads ARGB top-down; we keep RGBA bottom-up.
+std::vector<uint32_t> ToBottomUpRgba(const std::vector<uint32_t>& argb, int w, int h) {
+    std::vector<uint32_t> out(argb.size());
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* src = &argb[static_cast<size_t>(h - 1 - y) * w];
+        uint32_t* dst = &out[static_cast<size_t>(y) * w];
+        for (int x = 0; x < w; ++x) dst[x] = (src[x] << 8) | (src[x] >> 24);
+    }
+    return out;
+}
+
+template <class T>
+void AddUnique(std::vector<T*>& v, T* p) {
+    if (std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);
+}
+template <class T>
+void RemoveOne(std::vector<T*>& v, T* p) {
+    auto it = std::find(v.begin(), v.end(), p);
+    if (it != v.end()) v.erase(it);
+}
+}  // namespace
+
+RenderSystem::RenderSystem() = default;
+
+RenderSystem::~RenderSystem() { Close(); }
+
+RenderSystem* RenderSystem::Find() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->FindSystem<RenderSystem>() : nullptr;
+}
+
+bool RenderSystem::Attach(SDL_Renderer* renderer) {
+    _renderer = renderer;
+    _serial = RenderDevice::Register(renderer);
+    RenderDevice::SetCurrent(_serial);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool RenderSystem::OpenHeadless() {
+    if (isOpen()) return true;
+    _frameW = Screen::width();
+    _frameH = Screen::height();
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, _frameW, _frameH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!_surface) {
+        Debug::LogErrorF("RenderSystem: cannot make the {}x{} frame: {}", _frameW, _frameH, SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(_surface);
+    if (!r) {
+        Debug::LogErrorF("RenderSystem: cannot make the software renderer: {}", SDL_GetError());
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+        return false;
+    }
+    _mode = Mode::Headless;
+    return Attach(r);
+}
+
+bool RenderSystem::OpenWindow(const std::string& title) {
+    if (isOpen()) return true;
+    Window& win = Engine::Current().GetSystem<Window>();
+    if (!win.Open(title, Screen::width(), Screen::height())) return false;
+    SDL_Renderer* r = SDL_CreateRenderer(win.native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(win.native(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        Debug::LogErrorF("RenderSystem: cannot make a renderer for the window: {}", SDL_GetError());
+        win.Close();
+        return false;
+    }
+    _frameW = Screen::width();
+    _frameH = Screen::height();
+    // The window shows the logical frame scaled to fit, keeping the aspect.
+    SDL_RenderSetLogicalSize(r, _frameW, _frameH);
+    _frame = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _frameW, _frameH);
+    if (!_frame) {
+        Debug::LogErrorF("RenderSystem: cannot make the frame texture: {}", SDL_GetError());
+        SDL_DestroyRenderer(r);
+        win.Close();
+        return false;
+    }
+    SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear);
+    _mode = Mode::Window;
+    return Attach(r);
+}
+
+void RenderSystem::Close() {
+    if (_renderer) {
+        RenderDevice::Unregister(_serial);
+        SDL_DestroyRenderer(_renderer);  // frees the renderer's textures too
+        _renderer = nullptr;
+        _frame = nullptr;
+    }
+    if (_surface) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+    }
+    _serial = 0;
+    _mode = Mode::None;
+}
+
+void RenderSystem::Shutdown() {
+    Close();
+    if (Engine* e = Engine::TryCurrent())
+        if (Window* w = e->FindSystem<Window>()) w->Close();
+}
+
+int RenderSystem::AddOverlay(int order, std::function<void()> draw) {
+    int id = _nextOverlay++;
+    _overlays.push_back({id, order, std::move(draw)});
+    _overlaysSorted = false;
+    return id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    std::erase_if(_overlays, [id](const Overlay& o) { return o.id == id; });
+}
+
+void RenderSystem::Register(Camera* c) { AddUnique(_cameras, c); }
+void RenderSystem::Unregister(Camera* c) { RemoveOne(_cameras, c); }
+void RenderSystem::Register(Renderer* r) { AddUnique(_renderers, r); }
+void RenderSystem::Unregister(Renderer* r) { RemoveOne(_renderers, r); }
+void RenderSystem::Register(Light* l) { AddUnique(_lights, l); }
+void RenderSystem::Unregister(Light* l) { RemoveOne(_lights, l); }
+void RenderSystem::Register(SortingGroup* g) { AddUnique(_sortingGroups, g); }
+void RenderSystem::Unregister(SortingGroup* g) { RemoveOne(_sortingGroups, g); }
+
+void RenderSystem::BeginFrame() {
+    if (_serial) RenderDevice::SetCurrent(_serial);
+}
+
+void RenderSystem::BindFrame() { SDL_SetRenderTarget(_renderer, _mode == Mode::Window ? _frame : nullptr); }
+
+void RenderSystem::Render() {
+    if (!_renderer) return;
+    RenderDevice::SetCurrent(_serial);
+    BindFrame();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    int calls = 0;
+    RenderCameras();
+    calls += _g2d.drawCalls();
+
+    if (!_overlaysSorted) {
+        std::stable_sort(_overlays.begin(), _overlays.end(),
+                         [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+        _overlaysSorted = true;
+    }
+    BindFrame();
+    _g2d.Begin(_renderer, _frameW, _frameH);
+    // Overlays may add or remove overlays while drawing: walk a snapshot of ids.
+    std::vector<int> ids;
+    ids.reserve(_overlays.size());
+    for (auto& o : _overlays) ids.push_back(o.id);
+    for (int id : ids) {
+        auto it = std::find_if(_overlays.begin(), _overlays.end(), [id](const Overlay& o) { return o.id == id; });
+        if (it == _overlays.end() || !it->draw) continue;
+        auto draw = it->draw;  // the overlay may remove itself
+        draw();
+    }
+    _g2d.End();
+    calls += _g2d.drawCalls();
+    _lastDrawCalls = calls;
+    ++_framesRendered;
+    UpdateVisibility();
+}
+
+void RenderSystem::EndFrame() {
+    if (!_renderer || _mode != Mode::Window) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+}
+
+std::vector<uint32_t> RenderSystem::ReadFramePixels(int x, int y, int w, int h, int& outW, int& outH) {
+    outW = outH = 0;
+    if (!_renderer || _framesRendered == 0) return {};
+    int x0 = std::clamp(x, 0, _frameW), y0 = std::clamp(y, 0, _frameH);
+    int x1 = std::clamp(x + w, 0, _frameW), y1 = std::clamp(y + h, 0, _frameH);
+    if (x1 <= x0 || y1 <= y0) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    BindFrame();
+    SDL_Rect r{x0, _frameH - y1, x1 - x0, y1 - y0};
+    std::vector<uint32_t> argb(static_cast<size_t>(r.w) * r.h);
+    int rc = SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_ARGB8888, argb.data(), r.w * 4);
+    SDL_SetRenderTarget(_renderer, previous);
+    if (rc != 0) {
+        Debug::LogErrorF("RenderSystem: cannot read the frame: {}", SDL_GetError());
+        return {};
+    }
+    outW = r.w;
+    outH = r.h;
+    return ToBottomUpRgba(argb, r.w, r.h);
+}
+
+std::vector<uint32_t> RenderSystem::ReadTexturePixels(RenderTexture& rt, int x, int y, int w, int h, int& outW,
+                                                      int& outH) {
+    outW = outH = 0;
+    if (!_renderer) return {};
+    SDL_Texture* t = rt.NativeTexture();
+    if (!t) return {};
+    int tw = rt.width(), th = rt.height();
+    int x0 = std::clamp(x, 0, tw), y0 = std::clamp(y, 0, th);
+    int x1 = std::clamp(x + w, 0, tw), y1 = std::clamp(y + h, 0, th);
+    if (x1 <= x0 || y1 <= y0) return {};
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, t);
+    SDL_Rect r{x0, th - y1, x1 - x0, y1 - y0};
+    std::vector<uint32_t> argb(static_cast<size_t>(r.w) * r.h);
+    int rc = SDL_RenderReadPixels(_renderer, &r, SDL_PIXELFORMAT_ARGB8888, argb.data(), r.w * 4);
+    SDL_SetRenderTarget(_renderer, previous);
+    if (rc != 0) return {};
+    outW = r.w;
+    outH = r.h;
+    return ToBottomUpRgba(argb, r.w, r.h);
+}
+
+std::vector<uint8_t> RenderSystem::EncodeFrameToPNG() {
+    int w = 0, h = 0;
+    auto px = ReadFramePixels(0, 0, _frameW, _frameH, w, h);
+    if (px.empty()) return {};
+    // The frame is opaque: alpha left behind by blending must not show through in the file.
+    for (auto& p : px) p |= 0xFFu;
+    return PngCodec::Encode(px, w, h);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    auto png = EncodeFrameToPNG();
+    if (png.empty()) {
+        Debug::LogWarning("No frame was rendered; no screenshot written");
+        return false;
+    }
+    if (!PngCodec::WriteFile(path, png)) {
+        Debug::LogErrorF("Cannot write the screenshot {}", path);
+        return false;
+    }
+    return true;
+}
+
+void RenderSystem::RenderCameras() {}
+void RenderSystem::UpdateVisibility() {}
+
+}  // namespace engine
