@@ -2,7 +2,7 @@
 #include <coroutine>
 #include <functional>
 
-#include "engine/async/WaitSpec.h"
+#include "engine/async/WaitCondition.h"
 
 namespace engine {
 
@@ -12,77 +12,77 @@ double AsyncRealTime();
 // Base of the engine's awaitables: suspends and tells the promise what to wait for.
 // Works in Routine and Task alike; a cancelled token resumes a Task by throwing.
 struct WaitAwaitable {
-    WaitSpec spec;
+    WaitCondition wait;
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
-        h.promise().SetWait(spec, h);
+        h.promise().SetWait(wait, h);
     }
     void await_resume() const {
-        if (spec.token.IsCancellationRequested()) throw OperationCanceledException();
+        if (wait.token.IsCancellationRequested()) throw OperationCanceledException();
     }
 };
 
 // Waits the given seconds of game time (frozen while the time scale is 0).
 struct WaitForSeconds : WaitAwaitable {
     explicit WaitForSeconds(float seconds, CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::Seconds;
-        spec.until = AsyncGameTime() + seconds;
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::Seconds;
+        wait.until = AsyncGameTime() + seconds;
+        wait.token = std::move(t);
     }
 };
 
 // Waits the given seconds of real time (runs while the time scale is 0).
 struct WaitForSecondsRealtime : WaitAwaitable {
     explicit WaitForSecondsRealtime(float seconds, CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::RealSeconds;
-        spec.until = AsyncRealTime() + seconds;
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::RealSeconds;
+        wait.until = AsyncRealTime() + seconds;
+        wait.token = std::move(t);
     }
 };
 
 // Resumes on the next frame, after Update.
 struct NextFrame : WaitAwaitable {
     explicit NextFrame(CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::NextFrame;
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::NextFrame;
+        wait.token = std::move(t);
     }
 };
 
 // Resumes at the end of this frame, after rendering.
 struct WaitForEndOfFrame : WaitAwaitable {
     explicit WaitForEndOfFrame(CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::EndOfFrame;
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::EndOfFrame;
+        wait.token = std::move(t);
     }
 };
 
 // Resumes after the next fixed step.
 struct WaitForFixedUpdate : WaitAwaitable {
     explicit WaitForFixedUpdate(CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::FixedUpdate;
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::FixedUpdate;
+        wait.token = std::move(t);
     }
 };
 
 // Resumes after Update on the first frame the predicate is true (checked from the next frame).
 struct WaitUntil : WaitAwaitable {
     explicit WaitUntil(std::function<bool()> pred, CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::Until;
-        spec.predicate = std::move(pred);
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::Until;
+        wait.predicate = std::move(pred);
+        wait.token = std::move(t);
     }
-    bool await_ready() const { return spec.predicate && spec.predicate(); }
+    bool await_ready() const { return wait.predicate && wait.predicate(); }
 };
 
 // Resumes on the first frame the predicate is false.
 struct WaitWhile : WaitAwaitable {
     explicit WaitWhile(std::function<bool()> pred, CancellationToken t = {}) {
-        spec.kind = WaitSpec::Kind::While;
-        spec.predicate = std::move(pred);
-        spec.token = std::move(t);
+        wait.kind = WaitCondition::Kind::While;
+        wait.predicate = std::move(pred);
+        wait.token = std::move(t);
     }
-    bool await_ready() const { return !spec.predicate || !spec.predicate(); }
+    bool await_ready() const { return !wait.predicate || !wait.predicate(); }
 };
 
 // Task-style names for the same waits.

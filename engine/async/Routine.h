@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/async/Awaitables.h"
-#include "engine/async/WaitSpec.h"
+#include "engine/async/WaitCondition.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
-        void SetWait(WaitSpec spec, std::coroutine_handle<> h);
+        void SetWait(WaitCondition wait, std::coroutine_handle<> h);
     };
     using Handle = std::coroutine_handle<promise_type>;
 

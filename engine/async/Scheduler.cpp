@@ -28,8 +28,8 @@ void LogUnobservedTaskError(std::exception_ptr e) {
     }
 }
 
-void RegisterTaskWaiter(std::coroutine_handle<> h, WaitSpec spec) {
-    Engine::Current().scheduler().AddWaiter(h, std::move(spec));
+void RegisterTaskWaiter(std::coroutine_handle<> h, WaitCondition wait) {
+    Engine::Current().scheduler().AddWaiter(h, std::move(wait));
 }
 
 // --- Routine promise ---
@@ -58,8 +58,8 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-void Routine::promise_type::SetWait(WaitSpec spec, std::coroutine_handle<>) {
-    if (record) Engine::Current().scheduler().SetRoutineWait(record, std::move(spec));
+void Routine::promise_type::SetWait(WaitCondition wait, std::coroutine_handle<>) {
+    if (record) Engine::Current().scheduler().SetRoutineWait(record, std::move(wait));
 }
 
 std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<promise_type> parent) {
@@ -91,22 +91,22 @@ Coroutine Scheduler::Start(Behaviour* owner, Routine routine) {
     return Coroutine(id);
 }
 
-void Scheduler::SetRoutineWait(RoutineRecord* rec, WaitSpec spec) {
-    rec->wait = std::move(spec);
+void Scheduler::SetRoutineWait(RoutineRecord* rec, WaitCondition wait) {
+    rec->wait = std::move(wait);
     Engine* e = Engine::TryCurrent();
     rec->setFrame = e ? e->time().frameCount : 0;
     rec->setSerial = _serial;
 }
 
-void Scheduler::AddWaiter(std::coroutine_handle<> h, WaitSpec spec) {
+void Scheduler::AddWaiter(std::coroutine_handle<> h, WaitCondition wait) {
     Engine* e = Engine::TryCurrent();
-    _waiters.push_back(Waiter{h, std::move(spec), e ? e->time().frameCount : 0, _serial});
+    _waiters.push_back(Waiter{h, std::move(wait), e ? e->time().frameCount : 0, _serial});
 }
 
 void Scheduler::Resume(RoutineRecord* rec) {
     rec->running = true;
-    rec->wait = WaitSpec{};
-    rec->wait.kind = WaitSpec::Kind::None;
+    rec->wait = WaitCondition{};
+    rec->wait.kind = WaitCondition::Kind::None;
     std::coroutine_handle<> h = rec->stack.back();
     h.resume();
     rec->running = false;
@@ -146,24 +146,24 @@ size_t Scheduler::RoutineCount(const Behaviour* owner) const {
     return n;
 }
 
-bool Scheduler::Ready(const WaitSpec& w, int setFrame, uint64_t setSerial, Phase phase) const {
+bool Scheduler::Ready(const WaitCondition& w, int setFrame, uint64_t setSerial, Phase phase) const {
     Engine& e = Engine::Current();
     int frame = e.time().frameCount;
     if (w.token.IsCancellationRequested()) return phase == Phase::Update || setSerial < _serial;
     switch (w.kind) {
-        case WaitSpec::Kind::NextFrame: return phase == Phase::Update && frame > setFrame;
-        case WaitSpec::Kind::Seconds:
+        case WaitCondition::Kind::NextFrame: return phase == Phase::Update && frame > setFrame;
+        case WaitCondition::Kind::Seconds:
             return phase == Phase::Update && frame > setFrame && e.time().time + 1e-9 >= w.until;
-        case WaitSpec::Kind::RealSeconds:
+        case WaitCondition::Kind::RealSeconds:
             return phase == Phase::Update && frame > setFrame && e.time().unscaledTime + 1e-9 >= w.until;
-        case WaitSpec::Kind::Until:
+        case WaitCondition::Kind::Until:
             return phase == Phase::Update && frame > setFrame && (!w.predicate || w.predicate());
-        case WaitSpec::Kind::While:
+        case WaitCondition::Kind::While:
             return phase == Phase::Update && frame > setFrame && (!w.predicate || !w.predicate());
-        case WaitSpec::Kind::EndOfFrame: return phase == Phase::EndOfFrame && setSerial < _serial;
-        case WaitSpec::Kind::FixedUpdate: return phase == Phase::FixedUpdate && setSerial < _serial;
-        case WaitSpec::Kind::Child:
-        case WaitSpec::Kind::None: return false;
+        case WaitCondition::Kind::EndOfFrame: return phase == Phase::EndOfFrame && setSerial < _serial;
+        case WaitCondition::Kind::FixedUpdate: return phase == Phase::FixedUpdate && setSerial < _serial;
+        case WaitCondition::Kind::Child:
+        case WaitCondition::Kind::None: return false;
     }
     return false;
 }
@@ -195,7 +195,7 @@ void Scheduler::RunPhase(Phase phase) {
         if (_waiters[i].dead) continue;
         bool ready = false;
         try {
-            ready = Ready(_waiters[i].spec, _waiters[i].setFrame, _waiters[i].setSerial, phase);
+            ready = Ready(_waiters[i].wait, _waiters[i].setFrame, _waiters[i].setSerial, phase);
         } catch (const std::exception& ex) {
             Debug::LogError(std::string("Exception in a task's wait condition: ") + ex.what());
             ready = true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/async/Routine.h"
-#include "engine/async/WaitSpec.h"
+#include "engine/async/WaitCondition.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ struct RoutineRecord {
     std::shared_ptr<ObjectLife> ownerLife;
     Routine::Handle root;
     std::vector<std::coroutine_handle<>> stack;  // innermost last
-    WaitSpec wait;
+    WaitCondition wait;
     int setFrame = 0;
     uint64_t setSerial = 0;
     bool running = false;
@@ -44,8 +44,8 @@ public:
     void StopAll(Behaviour* owner);
     size_t RoutineCount(const Behaviour* owner) const;
 
-    void AddWaiter(std::coroutine_handle<> h, WaitSpec spec);
-    void SetRoutineWait(RoutineRecord* rec, WaitSpec spec);
+    void AddWaiter(std::coroutine_handle<> h, WaitCondition wait);
+    void SetRoutineWait(RoutineRecord* rec, WaitCondition wait);
 
     void AddInvoke(Behaviour* owner, const std::string& name, float delay, float rate, std::function<void()> fn);
     void CancelInvokes(const Behaviour* owner, const std::string* name);
@@ -58,7 +58,7 @@ public:
 private:
     struct Waiter {
         std::coroutine_handle<> h;
-        WaitSpec spec;
+        WaitCondition wait;
         int setFrame;
         uint64_t setSerial;
         bool dead = false;
@@ -73,7 +73,7 @@ private:
         bool dead = false;
     };
 
-    bool Ready(const WaitSpec& w, int setFrame, uint64_t setSerial, Phase phase) const;
+    bool Ready(const WaitCondition& w, int setFrame, uint64_t setSerial, Phase phase) const;
     void Resume(RoutineRecord* rec);
     void Kill(RoutineRecord* rec);
     void Sweep();

@@ -11,7 +11,7 @@
 namespace engine {
 
 void LogUnobservedTaskError(std::exception_ptr e);
-void RegisterTaskWaiter(std::coroutine_handle<> h, WaitSpec spec);
+void RegisterTaskWaiter(std::coroutine_handle<> h, WaitCondition wait);
 
 struct TaskStateBase {
     bool done = false;
@@ -57,7 +57,7 @@ struct TaskPromiseBase {
         }
         state->done = true;
     }
-    void SetWait(WaitSpec spec, std::coroutine_handle<> h) { RegisterTaskWaiter(h, std::move(spec)); }
+    void SetWait(WaitCondition wait, std::coroutine_handle<> h) { RegisterTaskWaiter(h, std::move(wait)); }
 };
 
 template <class T>
@@ -88,10 +88,10 @@ public:
         if constexpr (requires { h.promise().record; }) {
             // A routine polls the task each frame, so stopping the routine stays safe.
             auto st = _state;
-            WaitSpec spec;
-            spec.kind = WaitSpec::Kind::Until;
-            spec.predicate = [st] { return st->done; };
-            h.promise().SetWait(std::move(spec), h);
+            WaitCondition wait;
+            wait.kind = WaitCondition::Kind::Until;
+            wait.predicate = [st] { return st->done; };
+            h.promise().SetWait(std::move(wait), h);
         } else {
             _state->continuation = h;
         }

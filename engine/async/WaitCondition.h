@@ -6,7 +6,7 @@
 namespace engine {
 
 // What a suspended routine or task waits for.
-struct WaitSpec {
+struct WaitCondition {
     enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, FixedUpdate, Until, While, Child, None };
     Kind kind = Kind::NextFrame;
     double until = 0;                  // Seconds: game time; RealSeconds: real time
