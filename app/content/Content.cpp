@@ -1,6 +1,7 @@
 #include "app/content/Content.h"
 
 #include "app/content/EngineDemoScene.h"
+#include "framework/SceneManagement/FrameworkScenes.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterContent() {
     if (done) return;
     done = true;
     RegisterEngineDemoScene();
+    framework::RegisterScenes();
 }
 
 const char* FirstScene() { return "EngineDemo"; }

@@ -1,4 +1,5 @@
 #include "framework/Utils/PointerOverUI.h"
 
-// No UI event system yet: nothing is over the UI.
-bool IsPointerOverUI(int) { return false; }
+#include "engine/ui/EventSystem.h"
+
+bool IsPointerOverUI(int fingerId) { return engine::EventSystem::IsPointerOverGameObject(fingerId); }
