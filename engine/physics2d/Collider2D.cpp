@@ -84,6 +84,11 @@ Bounds Collider2D::bounds() const {
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             b2AABB a;
             f->GetShape()->ComputeAABB(&a, _body->GetTransform(), i);
+            if (f->GetType() == b2Shape::e_polygon) {  // leave out the polygon's collision skin
+                b2Vec2 skin(f->GetShape()->m_radius, f->GetShape()->m_radius);
+                a.lowerBound += skin;
+                a.upperBound -= skin;
+            }
             if (first) box = a;
             else box.Combine(a);
             first = false;

@@ -93,6 +93,9 @@ private:
     uint64_t _syncedVersion = 0;   // world version (own body) or version relative to the rigidbody
     Vector3 _builtScale{1, 1, 1};
     int _layer = 0;
+    // Whether a behaviour besides physics ones sits on its objects, cached by component counts.
+    mutable size_t _listenKey = ~size_t(0);
+    mutable bool _listens = false;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ public:
     void PreSolve(b2Contact* ct, const b2Manifold*) override {
         Collider2D* a = ColliderOf(ct->GetFixtureA());
         Collider2D* b = ColliderOf(ct->GetFixtureB());
-        if (!a || !b) return;
+        if (!a || !b || (!_w.Listens(a) && !_w.Listens(b))) return;
         b2WorldManifold wm;
         ct->GetWorldManifold(&wm);
         b2Body* ba = ct->GetFixtureA()->GetBody();
@@ -234,10 +234,8 @@ void Physics2DWorld::RemoveCollider(Collider2D* c) {
         Pair& p = it->second;
         if (p.a.get() == c || p.b.get() == c) {
             if (p.entered && p.a && p.b) {
-                Event e{Phase::Exit, p.trigger, p.a, p.b, 0, {}, {}};
-                e.forA = MakeCollision(p.a, p.b, nullptr, true, PointVelocity(p.b, Pos2(p.b->transform())) - PointVelocity(p.a, Pos2(p.a->transform())));
-                e.forB = MakeCollision(p.b, p.a, nullptr, false, -e.forA.relativeVelocity);
-                exits.push_back(std::move(e));
+                Vector2 rv = PointVelocity(p.b, Pos2(p.b->transform())) - PointVelocity(p.a, Pos2(p.a->transform()));
+                exits.push_back(Event{Phase::Exit, p.trigger, p.a, p.b, 0, rv, {}});
             }
             it = _pairs.erase(it);
         } else {
@@ -505,7 +503,9 @@ Collision2D Physics2DWorld::MakeCollision(Collider2D* own, Collider2D* other, co
 }
 
 void Physics2DWorld::ScanContacts() {
-    std::map<Key, Gathered> now;
+    // Touching fixture pairs, gathered per collider pair (sorted by the pair's key).
+    std::vector<Gathered> found;
+    found.reserve(_pairs.size() + 16);
     for (b2Contact* ct = _world->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching()) continue;
         b2Fixture* fa = ct->GetFixtureA();
@@ -515,20 +515,41 @@ void Physics2DWorld::ScanContacts() {
         if (!ca || !cb || ca == cb) continue;
         bool swapped = ca->GetInstanceID() > cb->GetInstanceID();
         if (swapped) std::swap(ca, cb);
-        Gathered& g = now[Key(ca->GetInstanceID(), cb->GetInstanceID())];
+        Gathered g;
         g.a = ca;
         g.b = cb;
-        g.trigger = g.trigger || fa->IsSensor() || fb->IsSensor();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        b2WorldManifold wm;
-        ct->GetWorldManifold(&wm);
-        Vector2 n = V(wm.normal);  // from fixture A towards fixture B
-        g.normal = swapped ? -n : n;
-        for (int i = 0; i < ct->GetManifold()->pointCount; ++i) {
-            g.points.push_back(V(wm.points[i]));
-            g.separations.push_back(wm.separations[i]);
+        g.trigger = fa->IsSensor() || fb->IsSensor();
+        if (!g.trigger && (Listens(ca) || Listens(cb))) {
+            b2WorldManifold wm;
+            ct->GetWorldManifold(&wm);
+            Vector2 n = V(wm.normal);  // from fixture A towards fixture B
+            g.normal = swapped ? -n : n;
+            for (int i = 0; i < ct->GetManifold()->pointCount; ++i) {
+                g.points.push_back(V(wm.points[i]));
+                g.separations.push_back(wm.separations[i]);
+            }
+        }
+        found.push_back(std::move(g));
+    }
+    auto keyOf = [](const Gathered& g) { return Key(g.a->GetInstanceID(), g.b->GetInstanceID()); };
+    std::stable_sort(found.begin(), found.end(), [&](const Gathered& x, const Gathered& y) { return keyOf(x) < keyOf(y); });
+    std::vector<Gathered> now;
+    now.reserve(found.size());
+    for (auto& g : found) {
+        if (!now.empty() && keyOf(now.back()) == keyOf(g)) {
+            Gathered& m = now.back();
+            m.trigger = m.trigger || g.trigger;
+            if (!g.points.empty()) m.normal = g.normal;
+            m.points.insert(m.points.end(), g.points.begin(), g.points.end());
+            m.separations.insert(m.separations.end(), g.separations.begin(), g.separations.end());
+        } else {
+            now.push_back(std::move(g));
         }
     }
+    auto findNow = [&](const Key& k) -> const Gathered* {
+        auto it = std::lower_bound(now.begin(), now.end(), k, [&](const Gathered& g, const Key& key) { return keyOf(g) < key; });
+        return it != now.end() && keyOf(*it) == k ? &*it : nullptr;
+    };
 
     auto relVelOf = [&](const Gathered& g) {
         auto it = _relVel.find(PairHash(g.a->GetInstanceID(), g.b->GetInstanceID()));
@@ -537,33 +558,30 @@ void Physics2DWorld::ScanContacts() {
         return PointVelocity(g.b, p) - PointVelocity(g.a, p);
     };
     auto makeEvent = [&](Phase ph, bool trigger, Collider2D* a, Collider2D* b, uint64_t serial, const Gathered* g) {
-        Vector2 rv;
-        if (g) {
-            rv = relVelOf(*g);
-        } else {
-            rv = PointVelocity(b, Pos2(b->transform())) - PointVelocity(a, Pos2(a->transform()));
+        if (!Listens(a) && !Listens(b)) {
+            // Nobody hears it: only the pair's state moves on.
+            if (ph == Phase::Enter) _pairs[Key(a->GetInstanceID(), b->GetInstanceID())].entered = true;
+            return;
         }
-        Event e{ph, trigger, a, b, serial, {}, {}};
-        if (!trigger) {
-            e.forA = MakeCollision(a, b, ph == Phase::Exit ? nullptr : g, true, rv);
-            e.forB = MakeCollision(b, a, ph == Phase::Exit ? nullptr : g, false, -rv);
-        }
+        Vector2 rv = g ? relVelOf(*g) : PointVelocity(b, Pos2(b->transform())) - PointVelocity(a, Pos2(a->transform()));
+        Event e{ph, trigger, a, b, serial, rv, {}};
+        if (g && ph != Phase::Exit && !trigger) e.contacts = *g;
         _pending.push_back(std::move(e));
     };
 
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         Pair& p = it->second;
-        auto found = now.find(it->first);
+        const Gathered* match = findNow(it->first);
         if (!p.a || !p.b) {
             it = _pairs.erase(it);
             continue;
         }
-        if (found == now.end()) {
+        if (!match) {
             if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
             it = _pairs.erase(it);
             continue;
         }
-        const Gathered& g = found->second;
+        const Gathered& g = *match;
         if (g.trigger != p.trigger) {
             // The trigger flag changed: the old kind of contact ends, the new one begins.
             if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
@@ -576,7 +594,8 @@ void Physics2DWorld::ScanContacts() {
         }
         ++it;
     }
-    for (auto& [key, g] : now) {
+    for (auto& g : now) {
+        Key key = keyOf(g);
         if (_pairs.count(key)) continue;
         Pair p;
         p.a = g.a;
@@ -603,12 +622,30 @@ void Physics2DWorld::Deliver(const Event& e) {
         if (it == _pairs.end() || it->second.serial != e.serial) return;  // ended meanwhile
         it->second.entered = true;
     }
-    SendToSide(a, e.phase, e.trigger, b, e.forA);
+    SendToSide(a, e.phase, e.trigger, b, e, true);
     if (!e.a || !e.b) return;
-    SendToSide(b, e.phase, e.trigger, a, e.forB);
+    SendToSide(b, e.phase, e.trigger, a, e, false);
 }
 
-void Physics2DWorld::SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Collision2D& col) {
+bool Physics2DWorld::Listens(Collider2D* c) const {
+    GameObject* go = c->gameObject();
+    Rigidbody2D* rb = c->_attached.get();
+    GameObject* rbo = rb && rb->gameObject() != go ? rb->gameObject() : nullptr;
+    size_t key = go->components().size() + (rbo ? rbo->components().size() << 20 : 0);
+    if (key == c->_listenKey) return c->_listens;
+    c->_listenKey = key;
+    c->_listens = false;
+    for (GameObject* g : {go, rbo}) {
+        if (!g) continue;
+        for (auto& comp : g->components())
+            if (comp->IsBehaviour() && !dynamic_cast<Collider2D*>(comp.get()) && !dynamic_cast<Rigidbody2D*>(comp.get()))
+                c->_listens = true;
+    }
+    return c->_listens;
+}
+
+void Physics2DWorld::SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Event& e,
+                                bool ownIsA) {
     std::vector<Ref<Behaviour>> receivers;
     auto collect = [&](GameObject* g) {
         if (!g || !g->activeInHierarchy()) return;
@@ -619,6 +656,10 @@ void Physics2DWorld::SendToSide(Collider2D* own, Phase phase, bool trigger, Coll
     collect(go);
     Rigidbody2D* rb = own->_attached.get();
     if (rb && rb->gameObject() != go) collect(rb->gameObject());
+    if (receivers.empty()) return;
+    Collision2D col;
+    if (!trigger)
+        col = MakeCollision(own, other, e.contacts.a ? &e.contacts : nullptr, ownIsA, ownIsA ? e.relVel : -e.relVel);
     Ref<Collider2D> otherRef(other);
     for (auto& r : receivers) {
         Behaviour* b = r.get();

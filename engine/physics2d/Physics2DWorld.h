@@ -58,6 +58,8 @@ public:
     // Bodies follow transforms moved by code; kinematic moves become velocities when stepping.
     void SyncTransforms(bool stepping = false, float dt = 0.0f);
 
+    // Whether anything on the collider's objects can hear a call-back.
+    bool Listens(Collider2D* c) const;
     // Records the approach velocity of a pair during the step (contact listener).
     void NoteRelativeVelocity(Collider2D* a, Collider2D* b, Vector2 vba);
 
@@ -70,13 +72,6 @@ private:
         uint64_t serial = 0;
     };
     enum class Phase { Enter, Stay, Exit };
-    struct Event {
-        Phase phase;
-        bool trigger;
-        Ref<Collider2D> a, b;
-        uint64_t serial;  // the pair this event belongs to (0 for an ended one)
-        Collision2D forA, forB;
-    };
     struct Gathered {
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
@@ -86,14 +81,23 @@ private:
         Vector2 normal{0, 0};  // from a towards b
     };
 
+    struct Event {
+        Phase phase;
+        bool trigger;
+        Ref<Collider2D> a, b;
+        uint64_t serial;     // the pair this event belongs to (0 for an ended one)
+        Vector2 relVel;      // b's velocity minus a's
+        Gathered contacts;   // empty for exits
+    };
     void ResolveAttachments();
     void BuildCollider(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
     void WriteBack();
     void ScanContacts();
     void Deliver(const Event& e);
-    void SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Collision2D& col);
+    void SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Event& e, bool ownIsA);
     Collision2D MakeCollision(Collider2D* own, Collider2D* other, const Gathered* g, bool ownIsA, Vector2 relVelOtherMinusOwn);
+
     Vector2 PointVelocity(Collider2D* c, Vector2 p) const;
     void RefilterAll();
 

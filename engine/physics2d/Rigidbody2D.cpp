@@ -69,6 +69,7 @@ void Rigidbody2D::ApplyConstraints() {
     if (_constraintJoint) world.DestroyJoint(_constraintJoint);
     _constraintJoint = nullptr;
     _body->SetFixedRotation(freezeRotation());
+    if (freezeRotation()) _body->SetAngularVelocity(0.0f);  // a frozen body keeps no spin
     bool fx = HasFlag(_constraints, RigidbodyConstraints2D::FreezePositionX);
     bool fy = HasFlag(_constraints, RigidbodyConstraints2D::FreezePositionY);
     if (!fx && !fy) return;
@@ -129,6 +130,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::set_angularVelocity(float d) {
+    if (freezeRotation()) d = 0.0f;
     _angularVelocity = d * Mathf::Deg2Rad;
     if (!_body) return;
     _body->SetAngularVelocity(_angularVelocity);
