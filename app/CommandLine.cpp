@@ -7,7 +7,9 @@ namespace app {
 std::string CommandLine::Usage() {
     return "usage: merrowfest [--headless] [--fast] [--data-dir DIR] [--frames N | --seconds S]\n"
            "                  [--scene NAME] [--screenshot PATH] [--screenshot-every SECONDS DIR]\n"
-           "                  [--log FILE] [--tour DIR] [--audio-wav FILE]\n";
+           "                  [--log FILE] [--tour DIR] [--audio-wav FILE] [--mic FILE]\n"
+           "                  [--permissions grant|deny|ask]\n"
+           "  --mic FILE: a WAV file, or raw signed 16-bit mono at the recording's rate\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -73,6 +75,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value("--audio-wav");
             if (!v) return std::nullopt;
             c.audioWav = *v;
+        } else if (a == "--mic") {
+            auto v = value("--mic");
+            if (!v) return std::nullopt;
+            c.mic = *v;
+        } else if (a == "--permissions") {
+            auto v = value("--permissions");
+            if (!v) return std::nullopt;
+            if (*v != "grant" && *v != "deny" && *v != "ask") {
+                error = "--permissions needs grant, deny or ask";
+                return std::nullopt;
+            }
+            c.permissions = *v;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -19,6 +19,8 @@ struct CommandLine {
     std::string logFile;
     std::string tourDir;
     std::string audioWav;     // write the mixed sound here
+    std::string mic;          // a sound file heard as the microphone
+    std::string permissions;  // grant, deny or ask ("": the default)
     bool help = false;
 
     // Parses argv; on a bad option returns nothing and sets error.

@@ -5,6 +5,9 @@
 #include "app/CommandLine.h"
 #include "app/content/Content.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/device/MicrophoneSystem.h"
+#include "engine/device/PermissionSystem.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/core/Core.h"
 #include "engine/core/MainLoop.h"
 #include "engine/render/RenderSystem.h"
@@ -41,6 +44,19 @@ int main(int argc, char** argv) {
     // The sound device opens with the game, not with the first sound.
     auto& audio = engine.GetSystem<engine::AudioSystem>();
     if (!cl->audioWav.empty() && !audio.RecordOutput(cl->audioWav)) return 2;
+    if (!cl->mic.empty()) {
+        if (!std::filesystem::is_regular_file(cl->mic)) {
+            std::fprintf(stderr, "merrowfest: cannot read the --mic file '%s'\n", cl->mic.c_str());
+            return 2;
+        }
+        engine.GetSystem<engine::MicrophoneSystem>().UseFile(cl->mic);
+    }
+    auto& permissions = engine.GetSystem<engine::PermissionSystem>();
+    permissions.prompt().set_appName("Merrowfest");
+    if (cl->permissions == "grant") permissions.set_mode(engine::PermissionMode::Grant);
+    if (cl->permissions == "deny") permissions.set_mode(engine::PermissionMode::Deny);
+    if (cl->permissions == "ask") permissions.set_mode(engine::PermissionMode::Ask);
+    if (!cfg.headless) engine::UrlOpener::Install();
 
     auto& render = engine.GetSystem<engine::RenderSystem>();
     if (!cl->headless && !render.OpenWindow("Merrowfest")) {
