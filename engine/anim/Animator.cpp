@@ -281,7 +281,8 @@ void Animator::CallState(int layer, const AnimatorState* s, float time, int whic
     AnimatorStateInfo info = Info(s, time);
     // The state's own behaviours, then those of the machines around it.
     std::vector<const void*> owners{s};
-    for (AnimatorStateMachine* m : Chain(s->stateMachine())) owners.push_back(m);
+    auto chain = Chain(s->stateMachine());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) owners.push_back(*it);
     for (const void* o : owners) {
         auto* list = BehavioursOf(o);
         if (!list) continue;
@@ -340,10 +341,13 @@ void Animator::ConsumeTriggers(const AnimatorTransition& t) {
             if (p.def.name == c.parameter && p.def.type == PT::Trigger) p.b = false;
 }
 
-AnimatorState* Animator::EnterMachine(AnimatorStateMachine* m, std::vector<AnimatorStateMachine*>& entered) {
+AnimatorState* Animator::EnterMachine(AnimatorStateMachine* m, std::vector<AnimatorStateMachine*>& entered,
+                                     bool callEnter) {
     if (!m) return nullptr;
-    entered.push_back(m);
-    CallMachine(m, true);
+    if (callEnter) {
+        entered.push_back(m);
+        CallMachine(m, true);
+    }
     for (const auto& t : m->entryTransitions) {
         if (!ConditionsHold(t)) continue;
         ConsumeTriggers(t);
@@ -401,7 +405,17 @@ void Animator::StartTransition(int layer, const AnimatorTransition& t) {
     AnimatorStateMachine* root = _boundController->layers()[static_cast<size_t>(layer)].stateMachine.get();
     if (t.isExit) {
         AnimatorStateMachine* own = r.current ? r.current->stateMachine() : root;
-        target = own && own->parent() ? own->parent() : root;
+        if (own && own->parent()) {
+            // Out of a nested machine: leave it (and what is inside), then the parent's
+            // entry picks the next state without the parent being left or entered.
+            auto from = Chain(own);
+            for (size_t i = from.size(); i-- > 0 && from[i] != own->parent();) CallMachine(from[i], false);
+            std::vector<AnimatorStateMachine*> entered;
+            AnimatorState* dest = EnterMachine(own->parent(), entered, false);
+            Begin(layer, dest, t.offset, duration, entered, own->parent());
+            return;
+        }
+        target = root;
     }
     if (!target) return;
     auto from = Chain(r.current ? r.current->stateMachine() : nullptr);

@@ -119,7 +119,8 @@ private:
     bool ExitTimePassed(const AnimatorTransition& t, float prevN, float curN) const;
     void ConsumeTriggers(const AnimatorTransition& t);
     // Enters a machine through its entry (calling its behaviours first); returns the state reached.
-    AnimatorState* EnterMachine(AnimatorStateMachine* m, std::vector<AnimatorStateMachine*>& entered);
+    AnimatorState* EnterMachine(AnimatorStateMachine* m, std::vector<AnimatorStateMachine*>& entered,
+                                bool callEnter = true);
     void Begin(int layer, AnimatorState* dest, float normalizedStart, float durationSeconds,
                std::vector<AnimatorStateMachine*> entered, AnimatorStateMachine* reentered);
     void StartTransition(int layer, const AnimatorTransition& t);
