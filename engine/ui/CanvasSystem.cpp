@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,7 +13,6 @@
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPainter.h"
 
 namespace engine {
 
@@ -71,7 +73,12 @@ void Walk(const GameObject* go, WalkState s, Canvas* root, std::vector<CanvasDra
 
 }  // namespace
 
+CanvasSystem::CanvasSystem() : _screenSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) {}
+
 void CanvasSystem::Shutdown() {
+    if (_overlay)
+        if (RenderSystem* rs = RenderSystem::Find()) rs->RemoveOverlay(_overlay);
+    _overlay = 0;
     _canvases.clear();
     _layouts.clear();
 }
@@ -104,6 +111,8 @@ void CanvasSystem::RemoveLayoutController(ILayoutController* c) {
 }
 
 void CanvasSystem::UpdateLayout() {
+    if (!_overlay)
+        if (RenderSystem* rs = RenderSystem::Find()) _overlay = rs->AddOverlay(kOverlayOrder, [this] { Draw(); });
     for (Canvas* c : canvases()) {
         if (!c->isActiveAndEnabled() || c->renderMode != RenderMode::ScreenSpaceOverlay || !c->isRootCanvas()) continue;
         RectTransform* rt = c->rectTransform();
@@ -172,16 +181,16 @@ std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
     return out;
 }
 
-void CanvasSystem::Draw(UIPainter& painter) {
+void CanvasSystem::Draw() {
     auto items = CollectDrawItems();
     for (auto& item : items) {
         if (item.alpha <= 0) continue;
         if (item.clip) {
             if (item.clip->width <= 0 || item.clip->height <= 0) continue;
-            painter.PushClip(*item.clip);
+            Graphics2D::PushClip(*item.clip);
         }
-        item.graphic->Draw(painter, item.alpha);
-        if (item.clip) painter.PopClip();
+        item.graphic->Draw(item.alpha);
+        if (item.clip) Graphics2D::PopClip();
     }
 }
 

@@ -14,7 +14,6 @@ class Canvas;
 class Graphic;
 class Behaviour;
 class ILayoutController;
-class UIPainter;
 
 // One graphic as the canvases draw it this frame, in draw order.
 struct CanvasDrawItem {
@@ -32,12 +31,16 @@ struct CanvasDrawItem {
 // graphics in draw order for drawing and ray casts.
 class CanvasSystem : public EngineSystem {
 public:
+    // The canvases' pass among the render system's overlays.
+    static constexpr int kOverlayOrder = 0;
+
+    CanvasSystem();
     int Order() const override { return 100; }
     void BeforeUpdate() override { UpdateLayout(); }
     void AfterLateUpdate() override { UpdateLayout(); }
     void Shutdown() override;
 
-    // The screen the overlay canvases cover, in pixels.
+    // The screen the overlay canvases cover, in pixels (the logical screen unless set).
     Vector2 screenSize() const { return _screenSize; }
     void set_screenSize(Vector2 s) { _screenSize = s; }
 
@@ -52,8 +55,9 @@ public:
     void UpdateLayout();
     // Every graphic of the enabled screen-space canvases, in draw order.
     std::vector<CanvasDrawItem> CollectDrawItems();
-    // Draws every overlay canvas onto the painter (ascending sort order).
-    void Draw(UIPainter& painter);
+    // Draws every overlay canvas (ascending sort order); the render system calls
+    // it in its overlay pass after the cameras.
+    void Draw();
 
 private:
     struct Layout {
@@ -63,6 +67,7 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Layout> _layouts;
     Vector2 _screenSize{1080.0f, 1920.0f};
+    int _overlay = 0;  // the render system's overlay pass, once there is one
 };
 
 }  // namespace engine

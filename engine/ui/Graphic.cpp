@@ -1,9 +1,11 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Graphics2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIPainter.h"
 
 namespace engine {
 
@@ -26,34 +28,24 @@ Color Graphic::DrawColor(float alpha) const {
     return c;
 }
 
-Vector2 Graphic::ToScreen(const Matrix4x4& m, Vector2 local) const {
-    Vector4 p = m * Vector4(local, 0.0f, 1.0f);
-    return {p.x, p.y};
+float Graphic::PixelScale() const {
+    Matrix4x4 m = transform()->localToWorldMatrix();
+    float s = std::sqrt(m[1][0] * m[1][0] + m[1][1] * m[1][1]);
+    return s > 1e-6f ? s : 1.0f;
 }
 
-void Graphic::AddQuad(std::vector<UIVertex>& v, std::vector<int>& idx, const Matrix4x4& m, Rect local, Rect uv,
-                      Color c) {
-    int base = static_cast<int>(v.size());
-    auto put = [&](float x, float y, float u, float w) {
-        Vector4 p = m * Vector4(x, y, 0.0f, 1.0f);
-        v.push_back(UIVertex{{p.x, p.y}, c, {u, w}});
-    };
-    put(local.xMin(), local.yMin(), uv.xMin(), uv.yMin());
-    put(local.xMin(), local.yMax(), uv.xMin(), uv.yMax());
-    put(local.xMax(), local.yMax(), uv.xMax(), uv.yMax());
-    put(local.xMax(), local.yMin(), uv.xMax(), uv.yMin());
-    for (int i : {0, 1, 2, 2, 3, 0}) idx.push_back(base + i);
-}
-
-void Graphic::Draw(UIPainter& painter, float alpha) const {
+void Graphic::Draw(float alpha) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color c = DrawColor(alpha);
-    if (c.a <= 0) return;
-    std::vector<UIVertex> v;
-    std::vector<int> idx;
-    AddQuad(v, idx, rt->localToWorldMatrix(), rt->rect(), Rect(0, 0, 1, 1), c);
-    painter.DrawTriangles(nullptr, v, idx);
+    if (DrawColor(alpha).a <= 0) return;
+    // The 2D part of the local-to-screen matrix (overlay canvases map world to screen pixels).
+    Matrix4x4 m = rt->localToWorldMatrix();
+    glm::mat3 m2(Vector3(m[0][0], m[0][1], 0), Vector3(m[1][0], m[1][1], 0), Vector3(m[3][0], m[3][1], 1));
+    Graphics2D::PushMatrix(m2);
+    OnDraw(rt->rect(), alpha);
+    Graphics2D::PopMatrix();
 }
+
+void Graphic::OnDraw(const Rect& local, float alpha) const { Graphics2D::DrawRect(local, DrawColor(alpha)); }
 
 }  // namespace engine
