@@ -6,3 +6,4 @@
 #include "engine/device/PermissionPrompt.h"
 #include "engine/device/Toast.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/device/WebCamTexture.h"
