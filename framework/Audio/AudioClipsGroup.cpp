@@ -27,7 +27,7 @@ int AudioClipsGroup::NextClipIndex() {
     return _nextClipToPlay;
 }
 
-engine::AudioClip* AudioClipsGroup::GetNextClip() {
+std::shared_ptr<engine::AudioClip> AudioClipsGroup::GetNextClip() {
     int i = NextClipIndex();
-    return i < 0 ? nullptr : audioClips[static_cast<size_t>(i)].get();
+    return i < 0 ? nullptr : audioClips[static_cast<size_t>(i)];
 }

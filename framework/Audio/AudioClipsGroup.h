@@ -1,11 +1,8 @@
 #pragma once
+#include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
-
-namespace engine {
-class AudioClip;
-}
+#include "engine/audio/AudioClip.h"
 
 enum class SequenceMode { Random = 0, RandomNoImmediateRepeat = 1, Sequential = 2 };
 
@@ -13,11 +10,11 @@ enum class SequenceMode { Random = 0, RandomNoImmediateRepeat = 1, Sequential = 
 class AudioClipsGroup {
 public:
     SequenceMode sequenceMode = SequenceMode::RandomNoImmediateRepeat;
-    std::vector<engine::Ref<engine::AudioClip>> audioClips;
+    std::vector<std::shared_ptr<engine::AudioClip>> audioClips;
 
     // The index of the clip to play next, by the group's sequence mode (-1 when empty).
     int NextClipIndex();
-    engine::AudioClip* GetNextClip();
+    std::shared_ptr<engine::AudioClip> GetNextClip();
 
 private:
     int _nextClipToPlay = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -12,5 +13,9 @@ public:
     std::vector<AudioClipsGroup> _audioClipGroups;
 
     // One clip per group, each the group's next clip, in group order.
-    std::vector<engine::AudioClip*> GetClips();
+    std::vector<std::shared_ptr<engine::AudioClip>> GetClips();
+
+    // Reads {"looping": bool, "groups": [{"sequenceMode": n, "clips": [recipe...]}]};
+    // each clip is a synthesiser recipe ("click", "note:E5:bell", ...).
+    void Read(const nlohmann::json& j) override;
 };

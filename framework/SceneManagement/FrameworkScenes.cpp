@@ -1,12 +1,18 @@
 #include "framework/SceneManagement/FrameworkScenes.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Audio/AudioManager.h"
+#include "framework/Audio/SoundManager.h"
+#include "framework/Events/AudioCueEventChannelSO.h"
 #include "framework/Events/BoolEventChannelSO.h"
+#include "framework/Events/FloatEventChannelSO.h"
 #include "framework/Events/ChannelNames.h"
 #include "framework/Events/FadeChannelSO.h"
 #include "framework/Events/IntEventChannelSO.h"
@@ -84,6 +90,42 @@ void BuildLoadingScreen(engine::Scene& scene) {
     });
 }
 
+const char* const kTypeSoundNames[] = {"SFX_Click", "SFX_Win",         "SFX_Lose",           "SFX_Switch",
+                                        "SFX_Pop",   "SFX_SendMessage", "SFX_ReceiveMessage", "SFX_Ring"};
+
+AudioConfigurationSO* Config(const char* name, const char* group, float spatialBlend) {
+    auto* c = GetAsset<AudioConfigurationSO>(name);
+    auto& mixer = engine::Engine::Current().GetSystem<engine::AudioSystem>().mixer();
+    auto groups = mixer.FindMatchingGroups(group);
+    if (!groups.empty()) c->OutputAudioMixerGroup = groups.front();
+    c->SpatialBlend = spatialBlend;
+    return c;
+}
+
+void BuildAudio(engine::Scene& scene) {
+    auto* factory = GetAsset<SoundEmitterFactorySO>("SoundEmitterFactory");
+    auto* pool = GetAsset<SoundEmitterPoolSO>("SoundEmitterPool");
+    pool->_factory = factory;
+    scene.CreateGameObject("AudioManager")->AddComponent<AudioManager>([pool](AudioManager& a) {
+        a._pool = pool;
+        a._SFXEventChannel = Channel<AudioCueEventChannelSO>(ChannelNames::SFX);
+        a._musicEventChannel = Channel<AudioCueEventChannelSO>(ChannelNames::Music);
+        a._onChangeMaster = Channel<FloatEventChannelSO>(ChannelNames::MasterVolume);
+        a._onChangeMusic = Channel<FloatEventChannelSO>(ChannelNames::MusicVolume);
+        a._onChangeSound = Channel<FloatEventChannelSO>(ChannelNames::SFXVolume);
+        a.audioMixer = &engine::Engine::Current().GetSystem<engine::AudioSystem>().mixer();
+    });
+    scene.CreateGameObject("SoundManager")->AddComponent<SoundManager>([](SoundManager& m) {
+        m._playSFXOn = Channel<AudioCueEventChannelSO>(ChannelNames::SFX);
+        m._playMusicOn = Channel<AudioCueEventChannelSO>(ChannelNames::Music);
+        m._audioConfig = Config("AudioConfig_SFX", "SFX", 0.0f);
+        m._audioConfig_3D = Config("AudioConfig_SFX_3D", "SFX", 1.0f);
+        for (int i = 0; i < 8; ++i)
+            m._mapper[static_cast<TypeSound>(i)] =
+                engine::Resources::Load<AudioCueSO>(std::string("AudioCues/") + kTypeSoundNames[i]);
+    });
+}
+
 void BuildPersistentManagers(engine::Scene& scene) {
     auto* gameplayManagers = GetAsset<GameSceneSO>(SceneNames::GameplayManagers);
     gameplayManagers->sceneReference = SceneNames::GameplayManagers;
@@ -103,6 +145,7 @@ void BuildPersistentManagers(engine::Scene& scene) {
     });
     BuildFade(scene);
     BuildLoadingScreen(scene);
+    BuildAudio(scene);
     scene.CreateGameObject("GamePlayManager")->AddComponent<GamePlayManager>([hub](GamePlayManager& g) {
         g._onLoadGamePlay = Channel<LoadEventChannelSO>(ChannelNames::LoadGameplay);
         g._gameplaySceneSO = hub;
