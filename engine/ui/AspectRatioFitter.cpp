@@ -1,6 +1,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Joystick.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
