@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -41,6 +42,27 @@ struct Registry {
         };
         active.set = [](GameObject& go, const float* v) { go.SetActive(v[0] > 0.5f); };
         Add(active);
+        // UI graphics (images, texts) carry a colour.
+        PropertyBinding uiColor;
+        uiColor.name = "color";
+        uiColor.size = 4;
+        uiColor.components = "rgba";
+        uiColor.get = [](GameObject& go, float* out) {
+            Graphic* g = go.GetComponent<Graphic>();
+            if (!g) return false;
+            if (out) {
+                Color c = g->color();
+                out[0] = c.r;
+                out[1] = c.g;
+                out[2] = c.b;
+                out[3] = c.a;
+            }
+            return true;
+        };
+        uiColor.set = [](GameObject& go, const float* v) {
+            if (Graphic* g = go.GetComponent<Graphic>()) g->set_color(Color(v[0], v[1], v[2], v[3]));
+        };
+        Add(uiColor);
     }
     void Add(PropertyBinding b) { byName[b.name].push_back(std::move(b)); }
 };

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationBindings.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Gradient.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/StateMachineBehaviour.h"
