@@ -2,6 +2,7 @@
 
 #include "engine/async/Async.h"
 #include "engine/core/Core.h"
+#include "engine/render/Render.h"
 #include "engine/tween/Tweens.h"
 
 namespace app {
@@ -12,7 +13,7 @@ class DemoSpinner : public engine::Behaviour {
 public:
     ENGINE_TYPE_NAME("App.DemoSpinner")
     void Start() override {
-        engine::Tweens::LocalMoveY(transform(), 1.0f, 0.5f)
+        engine::Tweens::LocalMoveY(transform(), transform()->localPosition().y + 1.0f, 0.5f)
             ->SetLoops(-1, engine::LoopType::Yoyo)
             ->SetEase(engine::Ease::InOutSine);
         StartCoroutine(Heartbeat());
@@ -27,12 +28,94 @@ private:
         }
     }
 };
+
+// Turns a 3D object on two axes.
+class DemoTumbler : public engine::Behaviour {
+public:
+    ENGINE_TYPE_NAME("App.DemoTumbler")
+    void Update() override {
+        transform()->Rotate(engine::Vector3(40.0f, 60.0f, 0.0f) * engine::Time::deltaTime(), engine::Space::World);
+    }
+};
+
+engine::SpriteRenderer* AddSprite(engine::Scene& scene, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
+                                  engine::Vector3 position, int order = 0) {
+    auto* go = scene.CreateGameObject(name);
+    go->transform()->set_position(position);
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->sortingOrder = order;
+    return sr;
+}
 }  // namespace
 
 void RegisterEngineDemoScene() {
     engine::SceneManager::Register("EngineDemo", [](engine::Scene& scene) {
-        auto* go = scene.CreateGameObject("Spinner");
-        go->AddComponent<DemoSpinner>();
+        using namespace engine;
+        // One world unit is 100 logical pixels: the 1920-pixel screen is 19.2 units tall.
+        auto* camGo = scene.CreateGameObject("Main Camera");
+        camGo->set_tag("MainCamera");
+        camGo->transform()->set_position(Vector3(0, 0, -10));
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 9.6f;
+        cam->backgroundColor = Color::FromHex("#2B2D42");
+
+        auto* sun = scene.CreateGameObject("Sun");
+        sun->transform()->set_rotation(Quat::Euler(40, -30, 0));
+        sun->AddComponent<Light>();
+
+        AddSprite(scene, "Background",
+                  SpriteFactory::VerticalGradient(1080, 1920, Color::FromHex("#5A189A"), Color::FromHex("#2B2D42")),
+                  Vector3(0, 0, 0), -100);
+
+        auto* title = AddSprite(scene, "Title", SpriteFactory::Text("MERROWFEST", 84, Color::white(), true),
+                                Vector3(0, 7.8f, 0), 10);
+        (void)title;
+        AddSprite(scene, "Subtitle", SpriteFactory::Text("engine demo: sprites, emoji, text, meshes", 40,
+                                                         Color::FromHex("#FFFFFF")),
+                  Vector3(0, 6.9f, 0), 10);
+
+        // A panel from a sliced rounded rectangle, with a button on it.
+        auto* panel = AddSprite(scene, "Panel", SpriteFactory::RoundedRectangle(128, 128, 32, Color::white()),
+                                Vector3(0, 3.6f, 0), 1);
+        panel->drawMode = SpriteDrawMode::Sliced;
+        panel->size = Vector2(9.0f, 4.6f);
+        panel->color = Color(1, 1, 1, 0.12f);
+        auto* button = AddSprite(scene, "Button", SpriteFactory::RoundedRectangle(160, 160, 40, Color::white()),
+                                 Vector3(0, 2.2f, 0), 2);
+        button->drawMode = SpriteDrawMode::Sliced;
+        button->size = Vector2(5.2f, 1.5f);
+        button->color = Color::FromHex("#FF4D6D");
+        AddSprite(scene, "ButtonLabel", SpriteFactory::Text("PLAY", 56, Color::white(), true), Vector3(0, 2.2f, 0), 3);
+
+        // The emoji cast.
+        const char* cast[] = {"\xF0\x9F\x90\x94", "\xF0\x9F\x9A\x97", "\xF0\x9F\x8D\xAC", "\xF0\x9F\x8E\x82"};
+        for (int i = 0; i < 4; ++i)
+            AddSprite(scene, "Emoji", SpriteFactory::Emoji(cast[i], 160), Vector3(-3.3f + 2.2f * i, 4.6f, 0), 5);
+
+        // Shapes in the style's colours.
+        AddSprite(scene, "Circle", SpriteFactory::Circle(140, Color::FromHex("#06D6A0")), Vector3(-3.6f, -0.6f, 0));
+        AddSprite(scene, "Ring", SpriteFactory::Ring(140, 18, Color::FromHex("#FFB703")), Vector3(-1.2f, -0.6f, 0));
+        AddSprite(scene, "Arc", SpriteFactory::Arc(140, 22, 90, 270, Color::FromHex("#3A86FF")), Vector3(1.2f, -0.6f, 0));
+        AddSprite(scene, "Star",
+                  SpriteFactory::Polygon({{70, 140}, {86, 92}, {140, 92}, {96, 60}, {112, 8}, {70, 40}, {28, 8},
+                                          {44, 60}, {0, 92}, {54, 92}},
+                                         Color::FromHex("#8338EC")),
+                  Vector3(3.6f, -0.6f, 0));
+
+        // A tumbling cube and a bobbing, spinning chicken.
+        auto* cube = scene.CreateGameObject("Cube");
+        cube->transform()->set_position(Vector3(-2.2f, -4.2f, 0));
+        cube->transform()->set_localScale(Vector3(2.2f));
+        cube->AddComponent<MeshFilter>()->mesh = Mesh::Cube();
+        auto* mr = cube->AddComponent<MeshRenderer>();
+        mr->material = Material::Create();
+        mr->material->set_color(Color::FromHex("#3A86FF"));
+        cube->AddComponent<DemoTumbler>();
+
+        auto* spinner = AddSprite(scene, "Spinner", SpriteFactory::Emoji("\xF0\x9F\x90\x94", 200), Vector3(2.4f, -4.6f, 0), 6);
+        spinner->gameObject()->AddComponent<DemoSpinner>();
     });
 }
 

@@ -189,6 +189,18 @@ void Graphics2D::Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vect
     for (const Vector2& q : p)
         if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) aligned = false;
     if (aligned && x1 > x0 && y1 > y0) {
+        // Edges go to whole pixels: the blit path truncates, which would leave gaps
+        // and double-blended seams between neighbouring quads (9-slices, tiles).
+        float rx0 = std::nearbyint(x0), rx1 = std::nearbyint(x1), ry0 = std::nearbyint(y0), ry1 = std::nearbyint(y1);
+        if (rx1 <= rx0 || ry1 <= ry0) return;
+        for (Vector2& q : p) {
+            q.x = q.x == x0 ? rx0 : rx1;
+            q.y = q.y == y0 ? ry0 : ry1;
+        }
+        x0 = rx0;
+        x1 = rx1;
+        y0 = ry0;
+        y1 = ry1;
         Vector2 cp[4], ct[4];
         bool seen[4] = {false, false, false, false};
         for (int i = 0; i < 4; ++i) {
@@ -395,6 +407,25 @@ void Graphics2D::DrawQuad(const Texture* texture, const Vector2 corners[4], cons
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
     g->Quad(t, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2], uvs[3], Pack(ToSdl(tint)));
+}
+
+void Graphics2D::DrawTriangle(const Texture* texture, const Vector2 corners[3], const Vector2 uvs[3], Color tint) {
+    Graphics2D* g = Active();
+    if (!g || tint.a <= 0.0f) return;
+    Vector2 p[3] = {corners[0], corners[1], corners[2]};
+    if (!g->_identity)
+        for (Vector2& q : p) q = Apply(g->_matrices.back(), q);
+    if (g->ClipRejectsTransformed(p, 3)) return;
+    SDL_Texture* t = NativeOf(texture);
+    if (texture && !t) return;
+    g->SetTexture(t);
+    g->Reserve(3, 3);
+    int base = static_cast<int>(g->_verts.size());
+    uint32_t c = Pack(ToSdl(tint));
+    for (int i = 0; i < 3; ++i) g->PushTransformed(p[i], c, uvs[i].x, uvs[i].y);
+    g->_indices.push_back(base);
+    g->_indices.push_back(base + 1);
+    g->_indices.push_back(base + 2);
 }
 
 void Graphics2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {

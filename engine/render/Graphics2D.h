@@ -51,6 +51,7 @@ public:
                              const std::vector<int>& indices);
     // A four-cornered shape (corners in order around it) with texture coordinates per corner.
     static void DrawQuad(const Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color tint);
+    static void DrawTriangle(const Texture* texture, const Vector2 corners[3], const Vector2 uvs[3], Color tint);
     // A line of the given width in pixels.
     static void DrawLine(Vector2 from, Vector2 to, float width, Color color);
 

@@ -6,7 +6,14 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -157,7 +164,7 @@ void RenderSystem::Render() {
     SDL_RenderClear(_renderer);
     int calls = 0;
     RenderCameras();
-    calls += _g2d.drawCalls();
+    calls += _cameraDrawCalls;
 
     if (!_overlaysSorted) {
         std::stable_sort(_overlays.begin(), _overlays.end(),
@@ -257,7 +264,151 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-void RenderSystem::RenderCameras() {}
-void RenderSystem::UpdateVisibility() {}
+void RenderSystem::RenderCameras() {
+    for (Renderer* r : _renderers) r->_seen = false;
+    _cameraOrder.clear();
+    for (Camera* c : _cameras)
+        if (c->isActiveAndEnabled()) _cameraOrder.push_back(c);
+    // Cameras drawing into textures go first so the others can show their pictures.
+    std::stable_sort(_cameraOrder.begin(), _cameraOrder.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    int calls = 0;
+    for (Camera* c : _cameraOrder) {
+        RenderCamera(*c);
+        calls += _g2d.drawCalls();
+    }
+    _cameraDrawCalls = calls;
+}
+
+void RenderSystem::RenderCamera(Camera& cam) {
+    int tw = _frameW, th = _frameH;
+    if (cam.targetTexture) {
+        SDL_Texture* t = cam.targetTexture->NativeTexture();
+        if (!t) return;
+        SDL_SetRenderTarget(_renderer, t);
+        tw = cam.targetTexture->width();
+        th = cam.targetTexture->height();
+    } else {
+        BindFrame();
+    }
+    cam.BeginRender();
+    Rect pr = cam.cachedPixelRect();
+    bool partial = pr.x > 0.5f || pr.y > 0.5f || pr.width < static_cast<float>(tw) - 0.5f ||
+                   pr.height < static_cast<float>(th) - 0.5f;
+    if (pr.width <= 0 || pr.height <= 0) return;
+    if (cam.clearFlags == CameraClearFlags::SolidColor) {
+        const Color& bg = cam.backgroundColor;
+        auto b = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        SDL_SetRenderDrawColor(_renderer, b(bg.r), b(bg.g), b(bg.b), b(bg.a));
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        if (!partial) {
+            SDL_RenderClear(_renderer);
+        } else {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_FRect r{pr.x, static_cast<float>(th) - pr.yMax(), pr.width, pr.height};
+            SDL_RenderFillRectF(_renderer, &r);
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
+    }
+    _g2d.Begin(_renderer, tw, th);
+    if (partial) Graphics2D::PushClip(pr);
+
+    _items.clear();
+    const bool groups = !_sortingGroups.empty();
+    size_t seq = 0;
+    for (Renderer* r : _renderers) {
+        ++seq;
+        if (!r->isActiveAndEnabled()) continue;
+        int layer = r->gameObject()->layer();
+        if (layer < 0 || layer > 31 || !((static_cast<unsigned>(cam.cullingMask) >> layer) & 1u)) continue;
+        if (!cam.IsVisibleCached(r->bounds())) continue;
+        r->_seen = true;
+        DrawItem it;
+        it.renderer = r;
+        it.innerLayer = r->sortingLayerValue();
+        it.innerOrder = r->sortingOrder;
+        it.innerDistance = cam.ToCameraCached(r->transform()->position()).z;
+        it.outerLayer = it.innerLayer;
+        it.outerOrder = it.innerOrder;
+        it.outerDistance = it.innerDistance;
+        it.group = 0;
+        it.sequence = seq;
+        if (groups) {
+            SortingGroup* g = r->GetComponentInParent<SortingGroup>();
+            if (g && g->isActiveAndEnabled()) {
+                it.outerLayer = g->sortingLayerValue();
+                it.outerOrder = g->sortingOrder;
+                it.outerDistance = cam.ToCameraCached(g->transform()->position()).z;
+                it.group = g->GetInstanceID();
+            }
+        }
+        _items.push_back(it);
+    }
+
+    // Sorting layer, order, distance (far first), keeping groups together. Meshes
+    // that follow each other in this order are drawn as one set of triangles sorted
+    // far to near, so meshes that cross each other still look right.
+    std::sort(_items.begin(), _items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.outerLayer != b.outerLayer) return a.outerLayer < b.outerLayer;
+        if (a.outerOrder != b.outerOrder) return a.outerOrder < b.outerOrder;
+        if (a.outerDistance != b.outerDistance) return a.outerDistance > b.outerDistance;
+        if (a.group != b.group) return a.group < b.group;
+        if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
+        if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+        if (a.innerDistance != b.innerDistance) return a.innerDistance > b.innerDistance;
+        return a.sequence < b.sequence;
+    });
+    _triangles.clear();
+    std::vector<Light::Sample> lights;
+    bool haveLights = false;
+    for (const DrawItem& it : _items) {
+        Renderer* r = it.renderer;
+        if (r->IsMeshRenderer()) {
+            auto* mr = static_cast<MeshRenderer*>(r);
+            if (!mr->material || !mr->material->routine()) {
+                if (!haveLights) {
+                    lights = MeshRenderer::SceneLights();
+                    haveLights = true;
+                }
+                mr->CollectTriangles(cam, lights, ambientLight, _triangles);
+                continue;
+            }
+        }
+        if (!_triangles.empty()) {
+            MeshRenderer::DrawSorted(_triangles);
+            _triangles.clear();
+        }
+        r->Render(cam);
+    }
+    if (!_triangles.empty()) MeshRenderer::DrawSorted(_triangles);
+
+    if (partial) Graphics2D::PopClip();
+    _g2d.End();
+}
+
+void RenderSystem::UpdateVisibility() {
+    _changed.clear();
+    for (Renderer* r : _renderers)
+        if (r->_seen != r->_visible) {
+            r->_visible = r->_seen;
+            _changed.push_back(r);
+        }
+    if (_changed.empty()) return;
+    std::vector<Ref<Renderer>> changed(_changed.begin(), _changed.end());
+    for (auto& r : changed) {
+        if (!r) continue;
+        bool visible = r->_visible;
+        for (Behaviour* b : r->gameObject()->GetComponents<Behaviour>()) {
+            if (!b->awoken()) continue;
+            if (visible)
+                b->OnBecameVisible();
+            else
+                b->OnBecameInvisible();
+        }
+    }
+}
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/render/Graphics2D.h"
+#include "engine/render/MeshTriangle.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -87,9 +88,19 @@ private:
         int order;
         std::function<void()> draw;
     };
+    struct DrawItem {
+        Renderer* renderer;
+        int outerLayer, outerOrder;
+        float outerDistance;
+        uint64_t group;
+        int innerLayer, innerOrder;
+        float innerDistance;
+        size_t sequence;
+    };
     bool Attach(SDL_Renderer* renderer);
     void BindFrame();
     void RenderCameras();
+    void RenderCamera(Camera& camera);
     void UpdateVisibility();
     void Close();
 
@@ -101,6 +112,7 @@ private:
     int _frameW = 0, _frameH = 0;
     int _framesRendered = 0;
     int _lastDrawCalls = 0;
+    int _cameraDrawCalls = 0;
     Graphics2D _g2d;
     std::vector<Overlay> _overlays;
     bool _overlaysSorted = true;
@@ -110,6 +122,9 @@ private:
     std::vector<Light*> _lights;
     std::vector<SortingGroup*> _sortingGroups;
     std::vector<Camera*> _cameraOrder;
+    std::vector<DrawItem> _items;
+    std::vector<MeshTriangle> _triangles;
+    std::vector<Renderer*> _changed;
 };
 
 }  // namespace engine
