@@ -15,6 +15,11 @@ DeviceSystem::DeviceSystem() {
     }
 }
 
-void DeviceSystem::BeginFrame() { _toasts.Update(Engine::Current().time().unscaledDeltaTime); }
+void DeviceSystem::BeginFrame() {
+    _toasts.Update(Engine::Current().time().unscaledDeltaTime);
+    _overlay.Attach();
+}
+
+void DeviceSystem::BeforeUpdate() { _overlay.HandleInput(); }
 
 }  // namespace engine

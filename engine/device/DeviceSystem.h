@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/device/DeviceOverlay.h"
 #include "engine/device/HapticsLog.h"
 #include "engine/device/ToastQueue.h"
 
@@ -19,8 +20,10 @@ public:
     void set_picturesFolder(std::filesystem::path p) { _pictures = std::move(p); }
 
     void BeginFrame() override;
+    void BeforeUpdate() override;
 
 private:
+    DeviceOverlay _overlay;
     ToastQueue _toasts;
     HapticsLog _haptics;
     std::filesystem::path _pictures;

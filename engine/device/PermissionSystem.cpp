@@ -1,6 +1,7 @@
 #include "engine/device/PermissionSystem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/device/DeviceSystem.h"
 
 namespace engine {
 
@@ -18,7 +19,10 @@ void PermissionSystem::Request(PermissionPrompt::Request r) {
     switch (_mode) {
         case PermissionMode::Grant: _due.push_back({std::move(r), true}); break;
         case PermissionMode::Deny: _due.push_back({std::move(r), false}); break;
-        case PermissionMode::Ask: _prompt.Enqueue(std::move(r)); break;
+        case PermissionMode::Ask:
+            Engine::Current().GetSystem<DeviceSystem>();  // it draws the dialog and takes its taps
+            _prompt.Enqueue(std::move(r));
+            break;
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/Core.h"
 #include "engine/device/Permission.h"
 #include "engine/device/PermissionPrompt.h"
+#include "engine/device/SystemDialogLayout.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -108,4 +111,47 @@ TEST(Permission, HeadlessRunsGrantByDefault) {
     h.RunFrames(2);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(Permission::HasUserAuthorizedPermission("android.permission.POST_NOTIFICATIONS"));
+}
+
+// The dialog answers taps: down and up on a button; a tap beside the buttons does nothing.
+TEST(Permission, TappingTheDialogButtons) {
+    engine::testing::Harness h;
+    Permission::SetMode(PermissionMode::Ask);
+    Answers a;
+    Permission::RequestUserPermission(Permission::Camera, a.Callbacks());
+    Permission::RequestUserPermission(Permission::Microphone, a.Callbacks());
+    auto layout = SystemDialogLayout::For(Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())));
+    h.Tap(layout.card.center() + Vector2(0, layout.card.height * 0.4f));  // on the question
+    EXPECT_TRUE(Permission::prompt().isOpen());
+    h.Press(layout.allow.center());
+    h.Release(layout.deny.center());  // slid off Allow: no answer
+    EXPECT_TRUE(Permission::prompt().isOpen());
+    h.Tap(layout.allow.center());
+    EXPECT_EQ(a.granted, (std::vector<std::string>{Permission::Camera}));
+    h.Tap(layout.deny.center());
+    EXPECT_EQ(a.denied, (std::vector<std::string>{Permission::Microphone}));
+    EXPECT_FALSE(Permission::prompt().isOpen());
+}
+
+// Drawn over the game on the headless surface: the dimmed screen, the white card.
+TEST(Permission, TheDialogIsDrawnOverTheGame) {
+    engine::testing::Harness h;
+    auto& rs = Engine::Current().GetSystem<RenderSystem>();
+    ASSERT_TRUE(rs.OpenHeadless());
+    Permission::SetMode(PermissionMode::Ask);
+    Permission::RequestUserPermission(Permission::Microphone);
+    h.RunFrames(2);
+    auto layout = SystemDialogLayout::For(Vector2(static_cast<float>(rs.frameWidth()), static_cast<float>(rs.frameHeight())));
+    int w = 0, hh = 0;
+    auto corner = rs.ReadFramePixels(5, 5, 1, 1, w, hh);
+    auto card = rs.ReadFramePixels(static_cast<int>(layout.card.x + 10), static_cast<int>(layout.card.yMax() - 10), 1, 1, w, hh);
+    ASSERT_EQ(corner.size(), 1u);
+    ASSERT_EQ(card.size(), 1u);
+    EXPECT_LT(corner[0] >> 24, 120u);   // dimmed
+    EXPECT_GT(card[0] >> 24, 240u);     // the card is white
+    if (const char* dir = std::getenv("MERROW_SHOTS")) rs.SaveScreenshot(std::string(dir) + "/permission.png");
+    Permission::AnswerPrompt(true);
+    h.RunFrames(1);
+    corner = rs.ReadFramePixels(5, 5, 1, 1, w, hh);
+    EXPECT_GT(corner[0], 0u);
 }
