@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics2d/Physics2DModule.h"
+#include "engine/physics3d/PhysicsModule.h"
 
 namespace physics_test {
 
@@ -25,6 +26,14 @@ public:
     void OnTriggerStay2D(engine::Collider2D* o) override { log.push_back("TriggerStay2D:" + o->gameObject()->name()); }
     void OnTriggerExit2D(engine::Collider2D* o) override { log.push_back("TriggerExit2D:" + o->gameObject()->name()); }
 
+    engine::Collision last3D;
+    void OnCollisionEnter(const engine::Collision& c) override { Note3D("CollisionEnter", c); }
+    void OnCollisionStay(const engine::Collision& c) override { Note3D("CollisionStay", c); }
+    void OnCollisionExit(const engine::Collision& c) override { Note3D("CollisionExit", c); }
+    void OnTriggerEnter(engine::Collider* o) override { log.push_back("TriggerEnter:" + o->gameObject()->name()); }
+    void OnTriggerStay(engine::Collider* o) override { log.push_back("TriggerStay:" + o->gameObject()->name()); }
+    void OnTriggerExit(engine::Collider* o) override { log.push_back("TriggerExit:" + o->gameObject()->name()); }
+
     int Count(const std::string& entry) const {
         int n = 0;
         for (auto& e : log) n += e == entry;
@@ -39,6 +48,10 @@ public:
     }
 
 private:
+    void Note3D(const char* what, const engine::Collision& c) {
+        log.push_back(std::string(what) + ":" + (c.gameObject() ? c.gameObject()->name() : "?"));
+        last3D = c;
+    }
     void Note(const char* what, const engine::Collision2D& c) {
         log.push_back(std::string(what) + ":" + (c.gameObject() ? c.gameObject()->name() : "?"));
         last2D = c;
