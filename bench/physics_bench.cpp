@@ -1,4 +1,5 @@
-// Physics stepping: 500 dynamic 2D bodies (target under 2 ms a step).
+// Physics stepping: 500 dynamic 2D bodies (target under 2 ms a step) and
+// 200 dynamic 3D bodies (target under 3 ms a step).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -7,6 +8,10 @@
 #include "engine/core/Core.h"
 #include "engine/physics2d/Physics2DModule.h"
 #include "engine/physics2d/Physics2DWorld.h"
+#include "engine/physics3d/PhysicsModule.h"
+#include "engine/physics3d/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
 
 using namespace engine;
 
@@ -59,6 +64,47 @@ void Step2D(benchmark::State& state) {
     state.SetLabel(raw ? "Box2D step alone, for reference" : "target < 2 ms a step");
 }
 BENCHMARK(Step2D)->Args({500, 0})->Args({500, 1})->Unit(benchmark::kMillisecond);
+
+// Boxes, balls and capsules dropped into a walled pit; none may sleep.
+void Step3D(benchmark::State& state) {
+    Debug::SetConsoleLevel(LogLevel::Error);
+    Engine engine(BenchConfig());
+    auto wall = [](Vector3 at, Vector3 size) {
+        GameObject* g = GameObject::Create("Wall");
+        g->transform()->set_position(at);
+        g->AddComponent<BoxCollider>([&](BoxCollider& b) { b.set_size(size); });
+    };
+    wall({0, -1, 0}, {20, 2, 20});
+    wall({-10, 10, 0}, {2, 20, 20});
+    wall({10, 10, 0}, {2, 20, 20});
+    wall({0, 10, -10}, {20, 20, 2});
+    wall({0, 10, 10}, {20, 20, 2});
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        GameObject* g = GameObject::Create("Body");
+        g->transform()->set_position({-7.5f + static_cast<float>(i % 8) * 2.0f, 1.0f + static_cast<float>(i / 64) * 2.0f,
+                                      -7.5f + static_cast<float>((i / 8) % 8) * 2.0f});
+        g->AddComponent<Rigidbody>();
+        switch (i % 3) {
+            case 0: g->AddComponent<BoxCollider>(); break;
+            case 1: g->AddComponent<SphereCollider>(); break;
+            default: g->AddComponent<CapsuleCollider>(); break;
+        }
+    }
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.SyncTransforms();
+    auto& objects = world.world().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (btRigidBody::upcast(objects[i]) && !objects[i]->isStaticOrKinematicObject())
+            objects[i]->forceActivationState(DISABLE_DEACTIVATION);
+    for (int i = 0; i < 100; ++i) world.FixedStep(0.02f);
+    for (auto _ : state) {
+        world.FixedStep(0.02f);
+        world.AfterFixedUpdate();
+    }
+    state.SetLabel("target < 3 ms a step");
+}
+BENCHMARK(Step3D)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -127,7 +127,11 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         _ignore[a] &= ~(1u << b);
         _ignore[b] &= ~(1u << a);
     }
-    for (Rigidbody* rb : _bodies) rb->_body->activate(true);
+    for (Rigidbody* rb : _bodies) {
+        if (rb->_inWorld && rb->_body->getBroadphaseHandle())
+            _world->getPairCache()->cleanProxyFromPairs(rb->_body->getBroadphaseHandle(), _dispatcher.get());
+        rb->_body->activate(true);
+    }
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
@@ -195,6 +199,7 @@ void PhysicsWorld::AddBody(Rigidbody* rb) {
     rb->_body->setWorldTransform(pose);
     rb->_body->setInterpolationWorldTransform(pose);
     rb->_depth = Depth(rb->gameObject());
+    rb->_layer = rb->gameObject()->layer();
     rb->_scale = t->lossyScale();
     rb->_syncedVersion = t->WorldVersion();
     auto at = std::upper_bound(_bodies.begin(), _bodies.end(), rb,
@@ -497,7 +502,9 @@ void PhysicsWorld::Sync(bool stepping, float dt) {
         if (rb->_shapeDirty) RebuildBodyShape(rb);
         int layer = rb->gameObject()->layer();
         if (layer != rb->_layer) {
-            rb->_layer = layer;  // what it may touch changed: let it find out
+            rb->_layer = layer;  // what it may touch changed: drop its contacts and let it find out
+            if (rb->_inWorld && body->getBroadphaseHandle())
+                _world->getPairCache()->cleanProxyFromPairs(body->getBroadphaseHandle(), _dispatcher.get());
             body->activate(true);
         }
         if (!stepping) continue;

@@ -69,7 +69,7 @@ void Rigidbody::set_velocity(Vector3 v) {
         _restoreVelocity = v;
         return;
     }
-    _body->setLinearVelocity(B(v));
+    _body->setLinearVelocity(B(v) * _body->getLinearFactor());  // frozen axes stay still
     if (glm::length(v) > 0) _body->activate(true);
 }
 
@@ -78,7 +78,7 @@ Vector3 Rigidbody::angularVelocity() const { return _body ? V(_body->getAngularV
 void Rigidbody::set_angularVelocity(Vector3 w) {
     _angular = w;
     if (!_body) return;
-    _body->setAngularVelocity(B(w));
+    _body->setAngularVelocity(B(w) * _body->getAngularFactor());
     if (glm::length(w) > 0) _body->activate(true);
 }
 
