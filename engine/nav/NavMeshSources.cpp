@@ -23,7 +23,8 @@ std::vector<NavMeshBuildSource> CollectNavMeshSources(const Scene& scene) {
     std::vector<NavMeshBuildSource> out;
     for (GameObject* root : scene.GetRootGameObjects()) {
         for (MeshFilter* mf : root->GetComponentsInChildren<MeshFilter>(false)) {
-            if (!mf->isStatic || !mf->mesh) continue;
+            // Disabled filters were combined into another (static batching).
+            if (!mf->isStatic || !mf->enabled() || !mf->mesh) continue;
             AddMesh(*mf->mesh, mf->transform()->localToWorldMatrix(), out);
         }
     }
