@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
@@ -12,9 +12,10 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 // cameras; canvases draw in ascending sort order, later ones on top. A nested
 // canvas draws with its parent canvas unless it overrides the sorting; disabling
 // a canvas hides everything under it and stops its input.
-class Canvas : public Behaviour {
+class Canvas : public UIBehaviour {
 public:
     ENGINE_TYPE_NAME("Canvas")
+    Role role() const override { return Role::Canvas; }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // Used by root canvases, and by nested ones that override the sorting.

@@ -9,15 +9,18 @@ namespace engine {
 
 void CanvasGroup::set_alpha(float a) { _alpha = Mathf::Clamp01(a); }
 
+CanvasGroup::State CanvasGroup::Fold(State s) const {
+    if (!enabled()) return s;
+    if (ignoreParentGroups) s = State{};
+    s.alpha *= _alpha;
+    s.interactable = s.interactable && interactable;
+    s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
+    return s;
+}
+
 CanvasGroup::State CanvasGroup::Apply(const GameObject* go, State s) {
-    for (auto& c : go->components()) {
-        auto* g = dynamic_cast<CanvasGroup*>(c.get());
-        if (!g || !g->enabled() || g->gameObject()->destroyRequested()) continue;
-        if (g->ignoreParentGroups) s = State{};
-        s.alpha *= g->_alpha;
-        s.interactable = s.interactable && g->interactable;
-        s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
-    }
+    for (auto& c : go->components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->IsAlive()) s = g->Fold(s);
     return s;
 }
 

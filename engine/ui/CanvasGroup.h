@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 
 namespace engine {
 
@@ -10,9 +10,10 @@ class GameObject;
 // it; a group that is not interactable disables the widgets under it.
 // A sub-tree whose combined alpha is 0 is hidden and takes no pointer either.
 // ignoreParentGroups makes a group start afresh, ignoring the groups above it.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UIBehaviour {
 public:
     ENGINE_TYPE_NAME("CanvasGroup")
+    Role role() const override { return Role::CanvasGroup; }
 
     float alpha() const { return _alpha; }
     void set_alpha(float a);
@@ -29,6 +30,8 @@ public:
     static State Evaluate(const GameObject* go);
     // Folds this object's groups into the state handed down from its parent.
     static State Apply(const GameObject* go, State parent);
+    // Folds this group (when enabled) into the state handed down to it.
+    State Fold(State parent) const;
 
 private:
     float _alpha = 1.0f;

@@ -24,25 +24,38 @@ int Nesting(const GameObject* go) {
     return n;
 }
 
-bool HasDisabledCanvas(const GameObject* go) {
-    for (auto* c : go->GetComponents<Canvas>())
-        if (!c->enabled()) return true;
-    return false;
-}
+// The UI components of one object, sorted by role in one pass.
+struct Parts {
+    bool disabledCanvas = false;
+    bool overridingCanvas = false;
+    std::vector<CanvasGroup*> groups;
+    std::vector<RectMask2D*> masks;
+    std::vector<Graphic*> graphics;
+};
 
-Canvas* OverridingCanvas(const GameObject* go) {
-    for (auto* c : go->GetComponents<Canvas>())
-        if (c->enabled() && c->overrideSorting) return c;
-    return nullptr;
-}
-
-std::optional<Rect> ApplyMasks(const GameObject* go, std::optional<Rect> clip) {
-    for (auto* m : go->GetComponents<RectMask2D>()) {
-        if (!m->enabled()) continue;
-        Rect r = m->ClipRect();
-        clip = clip ? clip->Intersect(r) : r;
+void Scan(const GameObject* go, Parts& p) {
+    p.disabledCanvas = p.overridingCanvas = false;
+    p.groups.clear();
+    p.masks.clear();
+    p.graphics.clear();
+    for (auto& c : go->components()) {
+        auto* u = dynamic_cast<UIBehaviour*>(c.get());
+        if (!u || !u->IsAlive()) continue;
+        switch (u->role()) {
+            case UIBehaviour::Role::Canvas: {
+                auto* canvas = static_cast<Canvas*>(u);
+                if (!canvas->enabled()) p.disabledCanvas = true;
+                else if (canvas->overrideSorting) p.overridingCanvas = true;
+                break;
+            }
+            case UIBehaviour::Role::CanvasGroup: p.groups.push_back(static_cast<CanvasGroup*>(u)); break;
+            case UIBehaviour::Role::Mask:
+                if (u->enabled()) p.masks.push_back(static_cast<RectMask2D*>(u));
+                break;
+            case UIBehaviour::Role::Graphic: p.graphics.push_back(static_cast<Graphic*>(u)); break;
+            case UIBehaviour::Role::Other: break;
+        }
     }
-    return clip;
 }
 
 struct WalkState {
@@ -50,10 +63,17 @@ struct WalkState {
     std::optional<Rect> clip;
 };
 
-void Walk(const GameObject* go, WalkState s, Canvas* root, std::vector<CanvasDrawItem>& out) {
-    s.group = CanvasGroup::Apply(go, s.group);
-    s.clip = ApplyMasks(go, s.clip);
-    for (auto* g : go->GetComponents<Graphic>()) {
+void Fold(const Parts& p, WalkState& s) {
+    for (auto* g : p.groups) s.group = g->Fold(s.group);
+    for (auto* m : p.masks) {
+        Rect r = m->ClipRect();
+        s.clip = s.clip ? s.clip->Intersect(r) : r;
+    }
+}
+
+void Walk(const GameObject* go, const Parts& parts, WalkState s, Canvas* root, std::vector<CanvasDrawItem>& out) {
+    Fold(parts, s);
+    for (auto* g : parts.graphics) {
         if (!g->isActiveAndEnabled()) continue;
         CanvasDrawItem item;
         item.graphic = g;
@@ -64,10 +84,13 @@ void Walk(const GameObject* go, WalkState s, Canvas* root, std::vector<CanvasDra
         item.clip = s.clip;
         out.push_back(item);
     }
+    Parts childParts;
     for (auto& child : go->children()) {
         if (!child->activeInHierarchy() || child->destroyRequested()) continue;
-        if (HasDisabledCanvas(child.get()) || OverridingCanvas(child.get())) continue;
-        Walk(child.get(), s, root, out);
+        Scan(child.get(), childParts);
+        // A disabled canvas hides its sub-tree; an overriding one draws as a root of its own.
+        if (childParts.disabledCanvas || childParts.overridingCanvas) continue;
+        Walk(child.get(), childParts, s, root, out);
     }
 }
 
@@ -169,13 +192,15 @@ std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
         for (const GameObject* g = go->parent(); g; g = g->parent()) chain.push_back(g);
         WalkState s;
         bool hidden = false;
+        Parts parts;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            if (HasDisabledCanvas(*it)) hidden = true;
-            s.group = CanvasGroup::Apply(*it, s.group);
-            s.clip = ApplyMasks(*it, s.clip);
+            Scan(*it, parts);
+            if (parts.disabledCanvas) hidden = true;
+            Fold(parts, s);
         }
         if (hidden) continue;
-        Walk(go, s, r.canvas, out);
+        Scan(go, parts);
+        Walk(go, parts, s, r.canvas, out);
     }
     for (size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
     return out;

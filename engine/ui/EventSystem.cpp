@@ -36,7 +36,7 @@ EventSystem& EventSystem::current() { return Engine::Current().GetSystem<EventSy
 
 bool EventSystem::IsPointerOverGameObject(int fingerId) {
     EventSystem& es = current();
-    if (fingerId < 0) return es._mouseOver;
+    if (fingerId < 0) return es.MouseOver();
     const PointerEventData* d = es.GetPointerData(fingerId);
     return d && d->pointerCurrentRaycast.isValid();
 }
@@ -91,7 +91,6 @@ void EventSystem::BeforeUpdate() {
         it = it->second->released ? _pointers.erase(it) : std::next(it);
     if (!sendPointerEvents) {
         _pointers.clear();
-        _mouseOver = false;
         return;
     }
     const auto& touches = Engine::Current().input().touches();
@@ -105,17 +104,21 @@ void EventSystem::BeforeUpdate() {
     }
     std::vector<Touch> frame = touches;
     for (const Touch& t : frame) ProcessTouch(t);
-    UpdateMouseHover();
 }
 
-void EventSystem::UpdateMouseHover() {
+// The mouse is the primary finger while one is down; otherwise its hover
+// position is cast when first asked in a frame.
+bool EventSystem::MouseOver() {
     InputState& in = Engine::Current().input();
     int primary = in.PrimaryFinger();
-    if (primary >= 0 && _pointers.count(primary)) {
-        _mouseOver = _pointers[primary]->data.pointerCurrentRaycast.isValid();
-        return;
+    if (auto it = _pointers.find(primary); primary >= 0 && it != _pointers.end())
+        return it->second->data.pointerCurrentRaycast.isValid();
+    int frame = Time::frameCount();
+    if (_mouseFrame != frame) {
+        _mouseFrame = frame;
+        _mouseOver = sendPointerEvents && !_raycasters.empty() && RaycastAt(in.MousePosition()).isValid();
     }
-    _mouseOver = _raycasters.empty() ? false : RaycastAt(in.MousePosition()).isValid();
+    return _mouseOver;
 }
 
 void EventSystem::ProcessTouch(const Touch& t) {

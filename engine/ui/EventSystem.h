@@ -58,11 +58,12 @@ private:
     void ProcessDrag(PointerEventData& data);
     void ProcessRelease(PointerEventData& data, bool canceled);
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter);
-    void UpdateMouseHover();
+    bool MouseOver();
 
     std::vector<Ref<BaseRaycaster>> _raycasters;
     std::map<int, std::unique_ptr<Pointer>> _pointers;
     bool _mouseOver = false;
+    int _mouseFrame = -1;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/mat3x3.hpp>
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 
@@ -14,9 +14,10 @@ class RectTransform;
 // what widgets' transitions multiply on top of it (pressed, disabled, check
 // marks). A raycast target takes pointers inside its rectangle. The plain
 // graphic draws its rectangle in its colour.
-class Graphic : public Behaviour {
+class Graphic : public UIBehaviour {
 public:
     ENGINE_TYPE_NAME("Graphic")
+    Role role() const override { return Role::Graphic; }
 
     Color color() const { return _color; }
     void set_color(Color c) { _color = c; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "engine/ui/UIBehaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 
@@ -8,9 +8,10 @@ namespace engine {
 // Clips everything under its object to its rectangle, shrunk by the padding
 // (left, bottom, right, top; negative values grow it). Clipped parts neither
 // draw nor take pointers. Nested masks intersect.
-class RectMask2D : public Behaviour {
+class RectMask2D : public UIBehaviour {
 public:
     ENGINE_TYPE_NAME("RectMask2D")
+    Role role() const override { return Role::Mask; }
 
     Vector4 padding{0, 0, 0, 0};
 
