@@ -7,6 +7,7 @@
 #include "engine/core/DestroyQueue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RuntimeInitialize.h"
 
 namespace engine {
 
@@ -77,6 +78,7 @@ Scene* SceneManagerState::Build(const std::string& name, LoadSceneMode mode) {
         Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it has not been registered", name));
         return nullptr;
     }
+    RuntimeInitialize::RunBeforeSceneLoad();
     if (mode == LoadSceneMode::Single) UnloadAllButPersistent();
     auto scene = std::make_unique<Scene>(name, _nextHandle++);
     Scene* s = scene.get();
