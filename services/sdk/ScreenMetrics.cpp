@@ -1,8 +1,10 @@
 #include "services/sdk/ScreenMetrics.h"
 
+#include "engine/render/Screen.h"
+
 namespace sdk {
 
-int ScreenMetrics::WidthPx() { return 1080; }
-int ScreenMetrics::HeightPx() { return 1920; }
+int ScreenMetrics::WidthPx() { return engine::Screen::width(); }
+int ScreenMetrics::HeightPx() { return engine::Screen::height(); }
 
 }  // namespace sdk

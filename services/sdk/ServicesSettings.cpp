@@ -107,6 +107,7 @@ void ServicesSettings::Apply(const nlohmann::json& j) {
         Get(n, "precisionType", nativeOverlay.precisionType);
         Get(n, "failLoads", nativeOverlay.failLoads);
     }
+    if (auto it = j.find("links"); it != j.end() && it->is_object()) Get(*it, "store", links.store);
     Get(j, "testDeviceIds", testDeviceIds);
     Get(j, "throwOn", throwOn);
 }

@@ -64,6 +64,9 @@ struct ServicesSettings {
         int precisionType = 1;
         bool failLoads = false;
     } nativeOverlay;
+    struct Links {
+        std::string store = "https://store.example.com/apps/details?id=";  // + the application id
+    } links;
     std::vector<std::string> testDeviceIds;
     // Stand-in calls that throw when made (names like "Mediation.ShowInterstitial").
     std::set<std::string> throwOn;
