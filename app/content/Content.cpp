@@ -2,6 +2,7 @@
 
 #include "app/content/EngineDemoScene.h"
 #include "framework/SceneManagement/FrameworkScenes.h"
+#include "services/RegisterContent.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ void RegisterContent() {
     done = true;
     RegisterEngineDemoScene();
     framework::RegisterScenes();
+    services::RegisterContent();
 }
 
 const char* FirstScene() { return "EngineDemo"; }

@@ -1,0 +1,15 @@
+#include "services/RegisterContent.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "services/Startup/Bootstrapper3rd.h"
+#include "services/Startup/ServicesTemplate.h"
+
+namespace services {
+
+void RegisterContent() {
+    engine::Prefabs::Register(Bootstrapper3rd::TemplateName, &ServicesTemplate::Build);
+    engine::RuntimeInitialize::BeforeSceneLoad("Bootstrapper3rd", &Bootstrapper3rd::Execute);
+}
+
+}  // namespace services
