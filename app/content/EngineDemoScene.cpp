@@ -116,6 +116,69 @@ void RegisterEngineDemoScene() {
 
         auto* spinner = AddSprite(scene, "Spinner", SpriteFactory::Emoji("\xF0\x9F\x90\x94", 200), Vector3(2.4f, -4.6f, 0), 6);
         spinner->gameObject()->AddComponent<DemoSpinner>();
+
+        // Confetti and a line under everything.
+        auto* confetti = scene.CreateGameObject("Confetti");
+        confetti->transform()->set_position(Vector3(0, -7.4f, 0));
+        auto* ps = confetti->AddComponent<ParticleSystem>();
+        ps->startSpeed = ParticleSystem::Range(3.0f, 6.0f);
+        ps->startSize = ParticleSystem::Range(0.15f, 0.35f);
+        ps->startLifetime = ParticleSystem::Range(1.0f, 1.6f);
+        ps->startColor = Color::FromHex("#FFB703");
+        ps->startColorMax = Color::FromHex("#F72585");
+        ps->gravityModifier = 0.6f;
+        ps->rateOverTime = 60;
+        ps->shapeAngle = 35;
+        ps->sortingOrder = 20;
+        ps->SetColorOverLifetime(Color::white(), Color(1, 1, 1, 0));
+        auto* line = scene.CreateGameObject("Line")->AddComponent<LineRenderer>();
+        line->SetPositions({{-4.5f, -8.2f, 0}, {-1.5f, -7.6f, 0}, {1.5f, -8.2f, 0}, {4.5f, -7.6f, 0}});
+        line->startWidth = line->endWidth = 0.12f;
+        line->startColor = Color::FromHex("#06D6A0");
+        line->endColor = Color::FromHex("#3A86FF");
+    });
+
+    // A perspective scene with lit meshes and a figure made of primitives.
+    engine::SceneManager::Register("EngineDemo3D", [](engine::Scene& scene) {
+        using namespace engine;
+        auto* camGo = scene.CreateGameObject("Main Camera");
+        camGo->set_tag("MainCamera");
+        camGo->transform()->SetPositionAndRotation(Vector3(0, 3.2f, -7.5f), Quat::Euler(15, 0, 0));
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->fieldOfView = 55;
+        cam->backgroundColor = Color::FromHex("#101018");
+
+        auto* sun = scene.CreateGameObject("Sun");
+        sun->transform()->set_rotation(Quat::Euler(50, -30, 0));
+        sun->AddComponent<Light>()->intensity = 0.9f;
+        auto* lamp = scene.CreateGameObject("Lamp");
+        lamp->transform()->set_position(Vector3(2.5f, 1.5f, -1.5f));
+        auto* point = lamp->AddComponent<Light>();
+        point->type = LightType::Point;
+        point->color = Color::FromHex("#F72585");
+        point->range = 6;
+
+        auto* floor = scene.CreateGameObject("Floor");
+        floor->AddComponent<MeshFilter>()->mesh = Mesh::Plane(6);
+        auto* fm = floor->AddComponent<MeshRenderer>();
+        fm->material = Material::Create();
+        fm->material->set_color(Color::FromHex("#00A896"));
+
+        CharacterBuilder::Build("Hero");
+        auto* hero = GameObject::Find("Hero");
+        if (hero) hero->transform()->Find("LeftArm")->set_localRotation(Quat::Euler(-40, 0, 0));
+
+        const char* shapes[] = {"Sphere", "Cylinder", "Cube"};
+        for (int i = 0; i < 3; ++i) {
+            auto* go = scene.CreateGameObject(shapes[i]);
+            go->transform()->set_position(Vector3(-2.0f + 2.0f * i, 0.6f, 2.5f));
+            go->transform()->set_localScale(Vector3(1.2f));
+            go->AddComponent<MeshFilter>()->mesh = i == 0 ? Mesh::Sphere() : (i == 1 ? Mesh::Cylinder() : Mesh::Cube());
+            auto* mr = go->AddComponent<MeshRenderer>();
+            mr->material = Material::Create();
+            mr->material->set_color(i == 0 ? Color::FromHex("#FF4D6D") : (i == 1 ? Color::FromHex("#FFB703") : Color::FromHex("#8338EC")));
+            go->AddComponent<DemoTumbler>();
+        }
     });
 }
 

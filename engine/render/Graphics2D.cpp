@@ -144,7 +144,12 @@ float SnapToTexel(float t, float size) {
 
 void Graphics2D::PushTransformed(Vector2 p, uint32_t color, float u, float v) {
     SDL_Vertex sv;
-    sv.position = SDL_FPoint{p.x, static_cast<float>(_h) - p.y};
+    // Positions go to a 1/16-pixel grid: corners that two triangles share but that
+    // differ by rounding error become equal, so the software rasteriser leaves no
+    // cracks between them.
+    float x = std::nearbyint(p.x * 16.0f) * (1.0f / 16.0f);
+    float y = std::nearbyint((static_cast<float>(_h) - p.y) * 16.0f) * (1.0f / 16.0f);
+    sv.position = SDL_FPoint{x, y};
     sv.color = Unpack(color);
     if (_batchTexture)
         sv.tex_coord = SDL_FPoint{SnapToTexel(u, _texW), SnapToTexel(1.0f - v, _texH)};

@@ -1,6 +1,7 @@
 #pragma once
 // Umbrella header of the render module.
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterBuilder.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics2D.h"
 #include "engine/render/Light.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
