@@ -21,6 +21,7 @@
 #include "framework/Manager/DataManager.h"
 #include "framework/Manager/GamePlayManager.h"
 #include "framework/Manager/GlobalTaskController.h"
+#include "framework/Manager/HapticManager.h"
 #include "framework/SceneManagement/FadeManager.h"
 #include "framework/SceneManagement/GameplaySO.h"
 #include "framework/SceneManagement/LoadingScreenManager.h"
@@ -134,6 +135,7 @@ void BuildPersistentManagers(engine::Scene& scene) {
     if (hub->sceneReference.empty()) hub->sceneReference = SceneNames::Hub;
 
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
+    scene.CreateGameObject("HapticManager")->AddComponent<HapticManager>();
     scene.CreateGameObject("SceneLoader")->AddComponent<SceneLoader>([gameplayManagers](SceneLoader& l) {
         l._gamecommonScene = gameplayManagers;
         l._loadGamePlay = Channel<LoadEventChannelSO>(ChannelNames::LoadGameplay);
