@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class PointerEventData;
 
 // Finds what a pointer is over, for the event system. Every enabled ray caster
@@ -19,6 +20,8 @@ public:
     // Hits of ray casters with a higher priority come first: screen-overlay UI
     // (1) is above anything in the world (0).
     virtual int priority() const { return 0; }
+    // The camera its hits are seen through (none: screen-space overlay).
+    virtual Camera* eventCamera() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,6 +39,12 @@ int Canvas::EffectiveSortingOrder() const {
     const Canvas* c = this;
     while (!c->IsSortRoot()) c = ParentCanvas(c);
     return c->sortingOrder;
+}
+
+Camera* Canvas::eventCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->renderMode != RenderMode::WorldSpace) return nullptr;
+    return root->worldCamera ? root->worldCamera.get() : Camera::main();
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

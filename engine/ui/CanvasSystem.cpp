@@ -61,12 +61,13 @@ void Scan(const GameObject* go, Parts& p) {
 struct WalkState {
     CanvasGroup::State group;
     std::optional<Rect> clip;
+    const Camera* camera = nullptr;
 };
 
 void Fold(const Parts& p, WalkState& s) {
     for (auto* g : p.groups) s.group = g->Fold(s.group);
     for (auto* m : p.masks) {
-        Rect r = m->ClipRect();
+        Rect r = m->ClipRect(s.camera);
         s.clip = s.clip ? s.clip->Intersect(r) : r;
     }
 }
@@ -82,6 +83,8 @@ void Walk(const GameObject* go, const Parts& parts, WalkState s, Canvas* root, s
         item.alpha = s.group.alpha;
         item.blocksRaycasts = s.group.blocksRaycasts;
         item.clip = s.clip;
+        item.camera = s.camera;
+        item.worldSpace = s.camera != nullptr;
         out.push_back(item);
     }
     Parts childParts;
@@ -165,6 +168,7 @@ void CanvasSystem::UpdateLayout() {
 std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
     struct Root {
         Canvas* canvas;
+        const Camera* camera;
         int nesting;
         size_t index;
     };
@@ -173,11 +177,15 @@ std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
     for (size_t i = 0; i < all.size(); ++i) {
         Canvas* c = all[i];
         if (!c->isActiveAndEnabled() || !c->IsSortRoot()) continue;
-        Canvas* top = c->rootCanvas();
-        if (top->renderMode != RenderMode::ScreenSpaceOverlay) continue;
-        roots.push_back({c, Nesting(c->gameObject()), i});
+        const Camera* cam = nullptr;
+        if (c->rootCanvas()->renderMode == RenderMode::WorldSpace) {
+            cam = c->eventCamera();
+            if (!cam) continue;  // nothing sees it
+        }
+        roots.push_back({c, cam, Nesting(c->gameObject()), i});
     }
     std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        if ((a.camera != nullptr) != (b.camera != nullptr)) return a.camera != nullptr;
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
         if (a.nesting != b.nesting) return a.nesting < b.nesting;
         return a.index < b.index;
@@ -191,6 +199,7 @@ std::vector<CanvasDrawItem> CanvasSystem::CollectDrawItems() {
         std::vector<const GameObject*> chain;
         for (const GameObject* g = go->parent(); g; g = g->parent()) chain.push_back(g);
         WalkState s;
+        s.camera = r.camera;
         bool hidden = false;
         Parts parts;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -214,7 +223,7 @@ void CanvasSystem::Draw() {
             if (item.clip->width <= 0 || item.clip->height <= 0) continue;
             Graphics2D::PushClip(*item.clip);
         }
-        item.graphic->Draw(item.alpha);
+        item.graphic->Draw(item.alpha, item.camera);
         if (item.clip) Graphics2D::PopClip();
     }
 }

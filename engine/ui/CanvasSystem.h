@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Behaviour;
@@ -24,6 +25,8 @@ struct CanvasDrawItem {
     float alpha = 1.0f;             // canvas groups' combined alpha
     bool blocksRaycasts = true;     // canvas groups let pointers hit it
     std::optional<Rect> clip;       // masks above it, in screen space
+    const Camera* camera = nullptr; // maps a world-space canvas to the screen; none for overlays
+    bool worldSpace = false;
 };
 
 // Keeps the enabled canvases of the context: sizes the overlay canvases to the
@@ -53,7 +56,8 @@ public:
 
     // Sizes root canvases and runs the layout controllers.
     void UpdateLayout();
-    // Every graphic of the enabled screen-space canvases, in draw order.
+    // Every graphic of the enabled canvases in draw order: world-space canvases
+    // first, then the overlays, each by sort order.
     std::vector<CanvasDrawItem> CollectDrawItems();
     // Draws every overlay canvas (ascending sort order); the render system calls
     // it in its overlay pass after the cameras.

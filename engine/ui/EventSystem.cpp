@@ -70,7 +70,7 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
         int pa = a.module ? a.module->priority() : 0, pb = b.module ? b.module->priority() : 0;
         if (pa != pb) return pa > pb;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        if (a.module == b.module && a.depth != b.depth) return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.index < b.index;
     });

@@ -6,6 +6,7 @@
 #include "engine/render/Graphics2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreenMapping.h"
 
 namespace engine {
 
@@ -29,19 +30,17 @@ Color Graphic::DrawColor(float alpha) const {
 }
 
 float Graphic::PixelScale() const {
-    Matrix4x4 m = transform()->localToWorldMatrix();
+    Canvas* c = canvas();
+    glm::mat3 m = UIScreenMapping::LocalToScreen(transform(), c ? c->eventCamera() : nullptr);
     float s = std::sqrt(m[1][0] * m[1][0] + m[1][1] * m[1][1]);
     return s > 1e-6f ? s : 1.0f;
 }
 
-void Graphic::Draw(float alpha) const {
+void Graphic::Draw(float alpha, const Camera* camera) const {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     if (DrawColor(alpha).a <= 0) return;
-    // The 2D part of the local-to-screen matrix (overlay canvases map world to screen pixels).
-    Matrix4x4 m = rt->localToWorldMatrix();
-    glm::mat3 m2(Vector3(m[0][0], m[0][1], 0), Vector3(m[1][0], m[1][1], 0), Vector3(m[3][0], m[3][1], 1));
-    Graphics2D::PushMatrix(m2);
+    Graphics2D::PushMatrix(UIScreenMapping::LocalToScreen(rt, camera));
     OnDraw(rt->rect(), alpha);
     Graphics2D::PopMatrix();
 }

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class RectTransform;
 
@@ -32,8 +33,9 @@ public:
 
     // Whether a screen point (already inside the rectangle) hits this graphic.
     virtual bool Raycast(Vector2 /*screenPoint*/) const { return true; }
-    // Draws in the render phase; alpha is the canvas groups' combined alpha.
-    void Draw(float alpha) const;
+    // Draws in the render phase; alpha is the canvas groups' combined alpha; the
+    // camera maps a world-space canvas (none for overlays).
+    void Draw(float alpha, const Camera* camera = nullptr) const;
 
     void Awake() override;
 

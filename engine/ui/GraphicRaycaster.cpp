@@ -9,10 +9,21 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreenMapping.h"
 
 namespace engine {
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+
+int GraphicRaycaster::priority() const {
+    Canvas* c = canvas();
+    return c && c->rootCanvas()->renderMode == RenderMode::WorldSpace ? 0 : 1;
+}
+
+Camera* GraphicRaycaster::eventCamera() const {
+    Canvas* c = canvas();
+    return c ? c->eventCamera() : nullptr;
+}
 
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Canvas* own = canvas();
@@ -28,8 +39,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (item.clip && !item.clip->Contains(p)) continue;
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
-        Vector3 local = rt->InverseTransformPoint(Vector3(p, 0.0f));
-        if (!rt->rect().Contains(Vector2(local.x, local.y))) continue;
+        Vector2 local;
+        if (!UIScreenMapping::ScreenToLocal(rt, item.camera, p, local) || !rt->rect().Contains(local)) continue;
         if (!g->Raycast(p)) continue;
         RaycastResult r;
         r.gameObject = g->gameObject();
@@ -37,7 +48,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.sortingOrder = item.sortingOrder;
         r.depth = item.depth;
         r.screenPosition = p;
-        r.worldPosition = Vector3(p, 0.0f);
+        r.distance = UIScreenMapping::Depth(rt, item.camera);
+        r.worldPosition = item.camera ? rt->TransformPoint(Vector3(local, 0.0f)) : Vector3(p, 0.0f);
         hits.push_back(r);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -14,11 +15,11 @@ RectTransform* Joystick::Background() const {
 void Joystick::OnPointerDown(PointerEventData& e) {
     if (_pointer >= 0) return;
     _pointer = e.pointerId;
-    Follow(e.position);
+    Follow(e);
 }
 
 void Joystick::OnDrag(PointerEventData& e) {
-    if (e.pointerId == _pointer) Follow(e.position);
+    if (e.pointerId == _pointer) Follow(e);
 }
 
 void Joystick::OnPointerUp(PointerEventData& e) {
@@ -35,11 +36,11 @@ void Joystick::Release() {
     if (handle) handle->set_anchoredPosition(Vector2(0));
 }
 
-void Joystick::Follow(Vector2 screen) {
+void Joystick::Follow(const PointerEventData& e) {
     RectTransform* bg = Background();
-    if (!bg) return;
+    Vector2 l;
+    if (!bg || !RectTransformUtility::ScreenPointToLocalPointInRectangle(bg, e.position, e.pressEventCamera(), l)) return;
     Rect r = bg->rect();
-    Vector3 l = bg->InverseTransformPoint(Vector3(screen, 0.0f));
     Vector2 radius = r.size() * 0.5f;
     if (radius.x <= 0 || radius.y <= 0) return;
     Vector2 in = (Vector2(l.x, l.y) - r.center()) / radius;

@@ -43,7 +43,7 @@ public:
 
 private:
     RectTransform* Background() const;
-    void Follow(Vector2 screen);
+    void Follow(const PointerEventData& e);
     void Release();
 
     Vector2 _input{0, 0};

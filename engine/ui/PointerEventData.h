@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 // What the event system knows about one pointer (a finger, or -1 for the mouse),
 // handed to every pointer handler.
 class PointerEventData {
@@ -35,6 +37,11 @@ public:
     float clickTime = 0;
     // Set by a handler that consumed the event.
     bool used = false;
+
+    // The cameras of the ray casters that found the press and the current hit
+    // (none for overlay canvases); screen points convert through them.
+    Camera* pressEventCamera() const;
+    Camera* enterEventCamera() const;
 
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
     void Use() { used = true; }

@@ -1,9 +1,11 @@
 #include "engine/ui/RectMask2D.h"
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIScreenMapping.h"
 
 namespace engine {
 
@@ -11,17 +13,22 @@ void RectMask2D::Awake() {
     if (!dynamic_cast<RectTransform*>(transform())) gameObject()->ReplaceTransform<RectTransform>();
 }
 
-Rect RectMask2D::ClipRect() const {
+Rect RectMask2D::ClipRect(const Camera* camera) const {
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (!rt) return {};
-    // Padding is in the mask's own units; carry it to the screen by the object's scale.
-    Vector3 s = rt->lossyScale();
-    Rect w = rt->WorldRect();
-    float x0 = w.xMin() + padding.x * std::abs(s.x), y0 = w.yMin() + padding.y * std::abs(s.y);
-    float x1 = w.xMax() - padding.z * std::abs(s.x), y1 = w.yMax() - padding.w * std::abs(s.y);
-    if (x1 < x0) x1 = x0;
-    if (y1 < y0) y1 = y0;
-    return Rect::MinMax(x0, y0, x1, y1);
+    Rect r = rt->rect();
+    float x0 = r.xMin() + padding.x, y0 = r.yMin() + padding.y;
+    float x1 = std::max(x0, r.xMax() - padding.z), y1 = std::max(y0, r.yMax() - padding.w);
+    glm::mat3 m = UIScreenMapping::LocalToScreen(rt, camera);
+    float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+    for (Vector2 c : {Vector2(x0, y0), Vector2(x0, y1), Vector2(x1, y1), Vector2(x1, y0)}) {
+        Vector3 p = m * Vector3(c, 1.0f);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect::MinMax(minX, minY, maxX, maxY);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Camera;
+
 // Clips everything under its object to its rectangle, shrunk by the padding
 // (left, bottom, right, top; negative values grow it). Clipped parts neither
 // draw nor take pointers. Nested masks intersect.
@@ -15,8 +17,8 @@ public:
 
     Vector4 padding{0, 0, 0, 0};
 
-    // The clip rectangle in screen space (overlay canvases).
-    Rect ClipRect() const;
+    // The clip rectangle in screen pixels (through the camera of a world-space canvas).
+    Rect ClipRect(const Camera* camera = nullptr) const;
     void Awake() override;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -99,12 +100,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 p) {
     }
 }
 
-bool ScrollRect::LocalCursor(Vector2 screen, Vector2& out) const {
+bool ScrollRect::LocalCursor(const PointerEventData& e, Vector2& out) const {
     RectTransform* view = viewRect();
-    if (!view) return false;
-    Vector3 p = view->InverseTransformPoint(Vector3(screen, 0.0f));
-    out = Vector2(p.x, p.y);
-    return true;
+    return view && RectTransformUtility::ScreenPointToLocalPointInRectangle(view, e.position, e.pressEventCamera(), out);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = Vector2(0); }
@@ -112,7 +110,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = Vect
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content || _dragging) return;
     UpdateBounds();
-    if (!LocalCursor(e.position, _pointerStartLocalCursor)) return;
+    if (!LocalCursor(e, _pointerStartLocalCursor)) return;
     _contentStartPosition = content->anchoredPosition();
     _dragging = true;
     _dragPointer = e.pointerId;
@@ -121,7 +119,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging || e.pointerId != _dragPointer || !isActiveAndEnabled() || !content) return;
     Vector2 cursor;
-    if (!LocalCursor(e.position, cursor)) return;
+    if (!LocalCursor(e, cursor)) return;
     UpdateBounds();
     // The cursor moves in the viewport's units; the content's anchored position in its parent's.
     Vector3 scaleView = viewRect()->lossyScale();

@@ -68,7 +68,7 @@ private:
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);
     void SetNormalizedPosition(float v, int axis);
-    bool LocalCursor(Vector2 screen, Vector2& out) const;
+    bool LocalCursor(const PointerEventData& e, Vector2& out) const;
     static float RubberDelta(float overStretching, float viewSize);
 
     Vector2 _velocity{0, 0};

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -85,8 +86,9 @@ RectTransform* Slider::ClickRect() const {
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = ClickRect();
     if (!area) return;
-    Vector3 local3 = area->InverseTransformPoint(Vector3(e.position, 0.0f));
-    Vector2 local = Vector2(local3.x, local3.y) - _handleOffset;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera(), local)) return;
+    local -= _handleOffset;
     Rect r = area->rect();
     int a = axis();
     float size = r.size()[a];
@@ -102,15 +104,15 @@ void Slider::OnPointerDown(PointerEventData& e) {
     _dragPointer = e.pointerId;
     _handleOffset = Vector2(0);
     // A press on the handle keeps its grip point; elsewhere the value jumps there.
-    if (RectTransform* handle = handleRect.get()) {
-        Vector3 lp = handle->InverseTransformPoint(Vector3(e.position, 0.0f));
-        if (handle->rect().Contains(Vector2(lp.x, lp.y))) {
-            RectTransform* area = ClickRect();
-            Vector3 grip = area->InverseTransformPoint(Vector3(e.position, 0.0f));
-            Vector3 centre = area->InverseTransformPoint(handle->TransformPoint(Vector3(handle->rect().center(), 0)));
-            _handleOffset = Vector2(grip.x - centre.x, grip.y - centre.y);
-            return;
-        }
+    Camera* cam = e.pressEventCamera();
+    RectTransform* handle = handleRect.get();
+    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position, cam)) {
+        RectTransform* area = ClickRect();
+        Vector2 grip;
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, cam, grip);
+        Vector3 centre = area->InverseTransformPoint(handle->TransformPoint(Vector3(handle->rect().center(), 0)));
+        _handleOffset = grip - Vector2(centre.x, centre.y);
+        return;
     }
     UpdateDrag(e);
 }

@@ -45,4 +45,6 @@
 #include "engine/ui/TextRun.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIScreenMapping.h"
 #include "engine/ui/UITweens.h"
