@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/DeviceSystem.h"
 #include "engine/device/PermissionSystem.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
 #include "engine/render/Font.h"
 #include "engine/render/Graphics2D.h"
 #include "engine/render/RenderSystem.h"
@@ -57,8 +57,7 @@ void DeviceOverlay::HandleInput() {
         return;
     }
     SystemDialogLayout layout = SystemDialogLayout::For(ScreenSize());
-    for (int i = 0; i < Input::touchCount(); ++i) {
-        Touch t = Input::GetTouch(i);
+    for (const Touch& t : Engine::Current().input().rawTouches()) {
         if (t.fingerId != 0) continue;
         auto hit = layout.HitTest(t.position);
         if (t.phase == TouchPhase::Began) _pressed = hit;

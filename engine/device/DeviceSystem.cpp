@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Gallery.h"
+#include "engine/device/PermissionSystem.h"
+#include "engine/input/InputState.h"
 
 namespace engine {
 
@@ -18,6 +20,10 @@ DeviceSystem::DeviceSystem() {
 void DeviceSystem::BeginFrame() {
     _toasts.Update(Engine::Current().time().unscaledDeltaTime);
     _overlay.Attach();
+    // The dialog holds the pointer for whole frames: from the frame after it opens
+    // to the frame after it is answered, so the game never sees half a tap.
+    auto* permissions = Engine::Current().FindSystem<PermissionSystem>();
+    Engine::Current().input().set_pointerBlocked(permissions && permissions->prompt().isOpen());
 }
 
 void DeviceSystem::BeforeUpdate() { _overlay.HandleInput(); }

@@ -24,14 +24,19 @@ public:
     void BeginFrame();
     void Reset();
 
-    const std::vector<Touch>& touches() const { return _touches; }
+    const std::vector<Touch>& touches() const { return _pointerBlocked ? kNoTouches : _touches; }
+    // While the phone's own dialog is up it takes the pointer: the game sees no
+    // touch and no mouse button; the dialog reads the raw touches.
+    void set_pointerBlocked(bool blocked) { _pointerBlocked = blocked; }
+    bool pointerBlocked() const { return _pointerBlocked; }
+    const std::vector<Touch>& rawTouches() const { return _touches; }
     bool Key(KeyCode k) const { return _keys[static_cast<size_t>(k)]; }
     bool KeyDown(KeyCode k) const { return _keysDown[static_cast<size_t>(k)]; }
     bool KeyUp(KeyCode k) const { return _keysUp[static_cast<size_t>(k)]; }
-    bool AnyKeyDown() const { return _keysDown.any() || _mouseDown; }
-    bool MouseHeld() const { return _mouseHeld; }
-    bool MouseDown() const { return _mouseDown; }
-    bool MouseUp() const { return _mouseUp; }
+    bool AnyKeyDown() const { return _keysDown.any() || MouseDown(); }
+    bool MouseHeld() const { return _mouseHeld && !_pointerBlocked; }
+    bool MouseDown() const { return _mouseDown && !_pointerBlocked; }
+    bool MouseUp() const { return _mouseUp && !_pointerBlocked; }
     Vector2 MousePosition() const { return _mousePosition; }
     Vector2 ScrollDelta() const { return _scroll; }
     // The finger that drives the primary pointer (mouse button 0), -1 if none.
@@ -47,6 +52,8 @@ private:
     Vector2 _mousePosition{0, 0};
     Vector2 _scroll{0, 0};
     int _primary = -1;
+    bool _pointerBlocked = false;
+    static inline const std::vector<Touch> kNoTouches{};
 };
 
 }  // namespace engine

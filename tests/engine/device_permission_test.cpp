@@ -6,6 +6,7 @@
 #include "engine/device/SystemDialogLayout.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -113,9 +114,19 @@ TEST(Permission, HeadlessRunsGrantByDefault) {
     EXPECT_TRUE(Permission::HasUserAuthorizedPermission("android.permission.POST_NOTIFICATIONS"));
 }
 
-// The dialog answers taps: down and up on a button; a tap beside the buttons does nothing.
+namespace {
+// Counts the frames in which the game sees a finger or the mouse button.
+struct PointerWatcher : Behaviour {
+    int seen = 0;
+    void Update() override { seen += (Input::touchCount() > 0 || Input::GetMouseButton(0)) ? 1 : 0; }
+};
+}  // namespace
+
+// The dialog answers taps: down and up on a button; a tap beside the buttons does
+// nothing. The game under it sees none of these taps.
 TEST(Permission, TappingTheDialogButtons) {
     engine::testing::Harness h;
+    auto* watcher = GameObject::Create("Game")->AddComponent<PointerWatcher>();
     Permission::SetMode(PermissionMode::Ask);
     Answers a;
     Permission::RequestUserPermission(Permission::Camera, a.Callbacks());
@@ -131,6 +142,9 @@ TEST(Permission, TappingTheDialogButtons) {
     h.Tap(layout.deny.center());
     EXPECT_EQ(a.denied, (std::vector<std::string>{Permission::Microphone}));
     EXPECT_FALSE(Permission::prompt().isOpen());
+    EXPECT_EQ(watcher->seen, 0);
+    h.Tap(layout.allow.center());  // the dialog is gone: the game has the pointer again
+    EXPECT_GT(watcher->seen, 0);
 }
 
 // Drawn over the game on the headless surface: the dimmed screen, the white card.
