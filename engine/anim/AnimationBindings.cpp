@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -63,6 +66,39 @@ struct Registry {
             if (Graphic* g = go.GetComponent<Graphic>()) g->set_color(Color(v[0], v[1], v[2], v[3]));
         };
         Add(uiColor);
+        // Sprite renderers: tint and sprite.
+        PropertyBinding srColor = uiColor;
+        srColor.get = [](GameObject& go, float* out) {
+            SpriteRenderer* r = go.GetComponent<SpriteRenderer>();
+            if (!r) return false;
+            if (out) {
+                out[0] = r->color.r;
+                out[1] = r->color.g;
+                out[2] = r->color.b;
+                out[3] = r->color.a;
+            }
+            return true;
+        };
+        srColor.set = [](GameObject& go, const float* v) {
+            if (SpriteRenderer* r = go.GetComponent<SpriteRenderer>()) r->color = Color(v[0], v[1], v[2], v[3]);
+        };
+        Add(srColor);
+        Add(SpriteBinding<SpriteRenderer>());
+        Add(SpriteBinding<Image>());
+    }
+    // An object-valued "sprite" property of a component holding a shared Sprite.
+    template <class T>
+    static PropertyBinding SpriteBinding() {
+        PropertyBinding b;
+        b.name = "sprite";
+        b.size = 0;
+        b.components = "";
+        b.get = [](GameObject& go, float*) { return go.GetComponent<T>() != nullptr; };
+        b.setObject = [](GameObject& go, const std::any& v) {
+            T* t = go.GetComponent<T>();
+            if (auto* sp = std::any_cast<std::shared_ptr<Sprite>>(&v); t && sp) t->sprite = *sp;
+        };
+        return b;
     }
     void Add(PropertyBinding b) { byName[b.name].push_back(std::move(b)); }
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -42,7 +43,13 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     for (auto& s : _skeleton->slots()) {
         Transform* parent = s.bone >= 0 ? _boneObjects[static_cast<size_t>(s.bone)]->transform() : transform();
         GameObject* go = GameObject::Create(s.data->name, parent);
-        if (makePart) makePart(*go);
+        if (makePart) {
+            makePart(*go);
+        } else {
+            // In the world: a sprite renderer per part, drawn in slot order.
+            int order = static_cast<int>(_slotObjects.size());
+            go->AddComponent<SpriteRenderer>([order](SpriteRenderer& r) { r.sortingOrder = order; });
+        }
         _slotObjects.emplace_back(go);
     }
     if (!startingAnimation.empty()) _state->SetAnimation(0, startingAnimation, startingLoop);

@@ -15,8 +15,8 @@ namespace engine {
 // bones are) and per slot (under its bone), posed every frame from the animation
 // state. A slot object shows its attachment's sprite and the slot's colour through
 // the "sprite" and "color" animation bindings of whatever renderer it carries
-// (a world sprite renderer or a UI image, added by makePart), and is inactive while
-// the slot shows nothing.
+// (by default a sprite renderer ordered by slot; makePart adds another, a UI image
+// for characters in the UI), and is inactive while the slot shows nothing.
 class SkeletonAnimation : public Behaviour {
 public:
     ENGINE_TYPE_NAME("SkeletonAnimation")
@@ -25,7 +25,7 @@ public:
     std::string startingAnimation;  // played looping on track 0 when initialised, if set
     bool startingLoop = true;
     float timeScale = 1.0f;
-    // Adds the renderer of one part to a new slot object.
+    // Adds the renderer of one part to a new slot object (none set: a sprite renderer).
     std::function<void(GameObject& slotObject)> makePart;
 
     // Builds the skeleton, its state and the part objects (again when overwrite, or when

@@ -4,23 +4,31 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 
 std::vector<GameObject*> StaticBatchingUtility::Combine(GameObject* root) {
     std::vector<GameObject*> made;
     if (!root) return made;
-    std::map<const void*, std::vector<MeshFilter*>> groups;
-    std::vector<const void*> order;
+    std::map<const Material*, std::vector<MeshFilter*>> groups;
+    std::map<const Material*, std::shared_ptr<Material>> materials;
+    std::vector<const Material*> order;
+    bool drawn = false;
     for (MeshFilter* mf : root->GetComponentsInChildren<MeshFilter>(false)) {
         if (!mf->isStatic || !mf->enabled() || !mf->mesh || mf->mesh->vertices.empty()) continue;
-        const void* key = materialOf ? materialOf(*mf) : nullptr;
-        if (!groups.count(key)) order.push_back(key);
-        groups[key].push_back(mf);
+        MeshRenderer* r = mf->GetComponent<MeshRenderer>();
+        if (r && !r->enabled()) continue;  // hidden: stays out of the batch
+        std::shared_ptr<Material> mat = r ? r->material : nullptr;
+        drawn = drawn || r;
+        if (!groups.count(mat.get())) order.push_back(mat.get());
+        groups[mat.get()].push_back(mf);
+        materials[mat.get()] = mat;
     }
     Matrix4x4 toRoot = root->transform()->worldToLocalMatrix();
-    for (const void* key : order) {
+    for (const Material* key : order) {
         auto mesh = std::make_shared<Mesh>();
         mesh->set_name("Combined Mesh (root: " + root->name() + ")");
         for (MeshFilter* mf : groups[key]) {
@@ -43,12 +51,14 @@ std::vector<GameObject*> StaticBatchingUtility::Combine(GameObject* root) {
                 mesh->triangles.insert(mesh->triangles.end(), {base + a, base + b, base + c});
             }
             mf->set_enabled(false);
+            if (auto* r = mf->GetComponent<MeshRenderer>()) r->set_enabled(false);
         }
         GameObject* go = GameObject::Create(mesh->name(), root);
         go->AddComponent<MeshFilter>([&](MeshFilter& f) {
             f.mesh = mesh;
             f.isStatic = true;
         });
+        if (drawn) go->AddComponent<MeshRenderer>([&](MeshRenderer& r) { r.material = materials[key]; });
         made.push_back(go);
     }
     return made;

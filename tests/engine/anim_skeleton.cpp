@@ -6,6 +6,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Core.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/Harness.h"
 
 using namespace engine;
@@ -205,4 +206,22 @@ TEST(SkeletonAnimation, HandlersMaySetAnimationsAndTimeScaleApplies) {
     EXPECT_EQ(c.log, expected);
     // The colour timeline reached the part's renderer.
     EXPECT_NEAR(c.Part("torso")->color.a, 0.0f, 1e-3f);
+}
+
+TEST(SkeletonAnimation, DefaultPartsAreSpriteRenderersInSlotOrder) {
+    Character c;
+    auto* sk = GameObject::Create("Plain")->AddComponent<SkeletonAnimation>([&](SkeletonAnimation& s) {
+        s.skeletonData = c.data;
+        s.initialSkinName = "red";
+        s.startingAnimation = "wave";
+    });
+    c.h.RunFor(0.3f);
+    auto* torso = sk->SlotObject("torso")->GetComponent<SpriteRenderer>();
+    auto* hat = sk->SlotObject("hat")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(torso, nullptr);
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(torso->sprite, c.red);
+    EXPECT_EQ(hat->sprite, c.cap);  // shown by the wave's attachment key
+    EXPECT_LT(torso->sortingOrder, hat->sortingOrder);
+    EXPECT_LT(torso->color.a, 0.6f);  // fading out over the wave
 }
