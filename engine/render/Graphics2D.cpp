@@ -72,6 +72,7 @@ void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight
     _w = targetWidth;
     _h = targetHeight;
     _batchTexture = nullptr;
+    _batchOpaque = false;
     _verts.clear();
     _indices.clear();
     _clips.clear();
@@ -102,6 +103,11 @@ void Graphics2D::Flush() {
 
 void Graphics2D::FlushBatch() {
     if (!_indices.empty() && _renderer) {
+        SDL_BlendMode mode = _batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (_batchTexture)
+            SDL_SetTextureBlendMode(_batchTexture, mode);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer, mode);
         SDL_RenderGeometry(_renderer, _batchTexture, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
                            static_cast<int>(_indices.size()));
         ++_drawCalls;
@@ -110,9 +116,11 @@ void Graphics2D::FlushBatch() {
     _indices.clear();
 }
 
-void Graphics2D::SetTexture(SDL_Texture* t) {
-    if (t != _batchTexture) {
+void Graphics2D::SetTexture(SDL_Texture* t, bool opaque) {
+    if (t != _batchTexture || opaque != _batchOpaque) {
         FlushBatch();
+        _batchOpaque = opaque;
+        if (t == _batchTexture) return;
         _batchTexture = t;
         int w = 1, h = 1;
         if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
@@ -178,7 +186,7 @@ bool Graphics2D::ClipRejectsTransformed(const Vector2* pts, int n) const {
     return x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1 || cx1 <= cx0 || cy1 <= cy0;
 }
 
-void Graphics2D::Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1,
+void Graphics2D::Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1,
                       Vector2 t2, Vector2 t3, uint32_t color) {
     Vector2 p[4] = {p0, p1, p2, p3};
     Vector2 t[4] = {t0, t1, t2, t3};
@@ -224,7 +232,7 @@ void Graphics2D::Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vect
                 t[i] = ct[i];
             }
     }
-    SetTexture(tex);
+    SetTexture(tex, (tex == nullptr || opaqueTexture) && (color >> 24) == 0xFF);
     Reserve(4, 6);
     int base = static_cast<int>(_verts.size());
     for (int i = 0; i < 4; ++i) PushTransformed(p[i], color, t[i].x, t[i].y);
@@ -237,7 +245,7 @@ void Graphics2D::DrawRect(Rect dst, Color color) {
     if (!g || color.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
     uint32_t c = Pack(ToSdl(color));
     Vector2 z(0);
-    g->Quad(nullptr, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, z, z, z, z, c);
+    g->Quad(nullptr, false, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, z, z, z, z, c);
 }
 
 void Graphics2D::DrawTexture(const Texture& texture, Rect dst, Rect uv, Color tint) {
@@ -246,7 +254,7 @@ void Graphics2D::DrawTexture(const Texture& texture, Rect dst, Rect uv, Color ti
     SDL_Texture* t = texture.NativeTexture();
     if (!t) return;
     uint32_t c = Pack(ToSdl(tint));
-    g->Quad(t, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, {uv.x, uv.y},
+    g->Quad(t, texture.isOpaque(), {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, {uv.x, uv.y},
             {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, c);
 }
 
@@ -291,7 +299,7 @@ void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float bo
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
-            g->Quad(t, {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
+            g->Quad(t, sprite.texture && sprite.texture->isOpaque(), {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
                     {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, c);
         }
 }
@@ -391,7 +399,9 @@ void Graphics2D::DrawGeometry(const Texture* texture, const std::vector<Vertex2D
     if (!g->_clips.empty() && (g->_clips.back().width <= 0 || g->_clips.back().height <= 0)) return;
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
-    g->SetTexture(t);
+    bool opaque = !texture || texture->isOpaque();
+    for (size_t i = 0; opaque && i < vertices.size(); ++i) opaque = vertices[i].color.a >= 1.0f;
+    g->SetTexture(t, opaque);
     if (g->_verts.size() + vertices.size() > kMaxBatchVertices) g->FlushBatch();
     int base = static_cast<int>(g->_verts.size());
     int count = static_cast<int>(vertices.size());
@@ -411,7 +421,8 @@ void Graphics2D::DrawQuad(const Texture* texture, const Vector2 corners[4], cons
     if (!g || tint.a <= 0.0f) return;
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
-    g->Quad(t, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2], uvs[3], Pack(ToSdl(tint)));
+    g->Quad(t, texture && texture->isOpaque(), corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2],
+            uvs[3], Pack(ToSdl(tint)));
 }
 
 void Graphics2D::DrawTriangle(const Texture* texture, const Vector2 corners[3], const Vector2 uvs[3], Color tint) {
@@ -423,10 +434,10 @@ void Graphics2D::DrawTriangle(const Texture* texture, const Vector2 corners[3], 
     if (g->ClipRejectsTransformed(p, 3)) return;
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
-    g->SetTexture(t);
+    uint32_t c = Pack(ToSdl(tint));
+    g->SetTexture(t, (!texture || texture->isOpaque()) && (c >> 24) == 0xFF);
     g->Reserve(3, 3);
     int base = static_cast<int>(g->_verts.size());
-    uint32_t c = Pack(ToSdl(tint));
     for (int i = 0; i < 3; ++i) g->PushTransformed(p[i], c, uvs[i].x, uvs[i].y);
     g->_indices.push_back(base);
     g->_indices.push_back(base + 1);
@@ -441,7 +452,7 @@ void Graphics2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
     if (len < 1e-6f) return;
     Vector2 n = Vector2(-d.y, d.x) / len * (width * 0.5f);
     Vector2 z(0);
-    g->Quad(nullptr, from - n, from + n, to + n, to - n, z, z, z, z, Pack(ToSdl(color)));
+    g->Quad(nullptr, false, from - n, from + n, to + n, to - n, z, z, z, z, Pack(ToSdl(color)));
 }
 
 void Graphics2D::PushClip(Rect clip) {

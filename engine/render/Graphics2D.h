@@ -76,7 +76,8 @@ public:
 
 private:
     static Graphics2D* Active();
-    void SetTexture(SDL_Texture* t);
+    // Starts a new batch when the texture or the blending changes.
+    void SetTexture(SDL_Texture* t, bool opaque);
     void Reserve(size_t vertices, size_t indices);
     // Appends a vertex already in target pixels (y up); returns its index in the batch.
     void Push(Vector2 p, uint32_t packedColor, float u, float v);
@@ -84,12 +85,13 @@ private:
     void FlushBatch();
     void ApplyClip();
     bool ClipRejectsTransformed(const Vector2* pts, int n) const;
-    void Quad(SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1, Vector2 t2,
-              Vector2 t3, uint32_t color);
+    void Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0,
+              Vector2 t1, Vector2 t2, Vector2 t3, uint32_t color);
 
     SDL_Renderer* _renderer = nullptr;
     int _w = 0, _h = 0;
     SDL_Texture* _batchTexture = nullptr;
+    bool _batchOpaque = false;
     float _texW = 1, _texH = 1;
     std::vector<SDL_Vertex> _verts;
     std::vector<int> _indices;

@@ -336,6 +336,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
         it.outerDistance = it.innerDistance;
         it.group = 0;
         it.sequence = seq;
+        it.batch = reinterpret_cast<uintptr_t>(r->BatchKey());
         if (groups) {
             SortingGroup* g = r->GetComponentInParent<SortingGroup>();
             if (g && g->isActiveAndEnabled()) {
@@ -359,6 +360,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
         if (a.innerLayer != b.innerLayer) return a.innerLayer < b.innerLayer;
         if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
         if (a.innerDistance != b.innerDistance) return a.innerDistance > b.innerDistance;
+        if (a.batch != b.batch) return a.batch < b.batch;
         return a.sequence < b.sequence;
     });
     _triangles.clear();

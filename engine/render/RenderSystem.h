@@ -95,6 +95,7 @@ private:
         uint64_t group;
         int innerLayer, innerOrder;
         float innerDistance;
+        uintptr_t batch;
         size_t sequence;
     };
     bool Attach(SDL_Renderer* renderer);

@@ -30,6 +30,8 @@ public:
     // The world box the renderer draws in (used for culling).
     virtual Bounds bounds() const = 0;
     virtual bool IsMeshRenderer() const { return false; }
+    // Renderers that tie in the draw order are grouped by this (their texture) so they batch.
+    virtual const void* BatchKey() const { return this; }
     // Draws for the camera during the render phase (Graphics2D targets the camera's target).
     virtual void Render(const Camera& camera) = 0;
 

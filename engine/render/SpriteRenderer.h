@@ -23,6 +23,7 @@ public:
     Vector2 size{1, 1};  // world units, Sliced mode
 
     Bounds bounds() const override;
+    const void* BatchKey() const override { return sprite ? sprite->texture.get() : nullptr; }
     void Render(const Camera& camera) override;
 
     // Local rectangle (before the object's transform) the sprite covers.

@@ -24,6 +24,9 @@ public:
     // The renderer's texture for drawing with the current renderer (uploads when
     // needed); null when nothing renders.
     virtual SDL_Texture* NativeTexture() const = 0;
+    // True when every pixel is fully opaque (known after the upload): such
+    // pictures are copied without blending, which is much cheaper in software.
+    virtual bool isOpaque() const { return false; }
 
 protected:
     // Drops the uploaded texture (when its renderer is still alive).

@@ -100,6 +100,9 @@ SDL_Texture* Texture2D::NativeTexture() const {
     if (_dirty) {
         // Our rows run bottom-up and pack RGBA; SDL wants top-down ARGB.
         std::vector<uint32_t> up(_pixels.size());
+        uint32_t alphaAnd = 0xFF;
+        for (uint32_t p : _pixels) alphaAnd &= p;
+        _opaque = (alphaAnd & 0xFF) == 0xFF;
         for (int y = 0; y < _height; ++y) {
             const uint32_t* src = &_pixels[static_cast<size_t>(_height - 1 - y) * _width];
             uint32_t* dst = &up[static_cast<size_t>(y) * _width];

@@ -44,11 +44,13 @@ public:
     void ReadPixels(Rect source, int destX, int destY);
 
     SDL_Texture* NativeTexture() const override;
+    bool isOpaque() const override { return _opaque; }
 
 private:
     int _width, _height;
     std::vector<uint32_t> _pixels;
     mutable bool _dirty = true;
+    mutable bool _opaque = false;
 };
 
 }  // namespace engine
