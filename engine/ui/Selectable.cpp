@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,8 +26,9 @@ bool Selectable::IsInteractable() const {
 
 Selectable::SelectionState Selectable::ComputeState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    if (_pointerDown && _pointerInside) return SelectionState::Pressed;
-    if (_pointerInside) return SelectionState::Highlighted;
+    bool inside = !_pointersInside.empty();
+    if (_pointerDown && inside) return SelectionState::Pressed;
+    if (inside) return SelectionState::Highlighted;
     return SelectionState::Normal;
 }
 
@@ -71,7 +74,7 @@ void Selectable::OnEnable() { RefreshState(true); }
 
 void Selectable::OnDisable() {
     _pointerDown = false;
-    _pointerInside = false;
+    _pointersInside.clear();
     _pressingPointer = -1;
     if (_tintTween) _tintTween->Kill();
     _tintTween.reset();
@@ -101,13 +104,14 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     RefreshState(false);
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
-    _pointerInside = true;
+void Selectable::OnPointerEnter(PointerEventData& e) {
+    if (std::find(_pointersInside.begin(), _pointersInside.end(), e.pointerId) == _pointersInside.end())
+        _pointersInside.push_back(e.pointerId);
     RefreshState(false);
 }
 
-void Selectable::OnPointerExit(PointerEventData&) {
-    _pointerInside = false;
+void Selectable::OnPointerExit(PointerEventData& e) {
+    std::erase(_pointersInside, e.pointerId);
     RefreshState(false);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
@@ -56,7 +58,7 @@ private:
 
     bool _interactable = true;
     bool _pointerDown = false;
-    bool _pointerInside = false;
+    std::vector<int> _pointersInside;  // fingers over it
     int _pressingPointer = -1;
     SelectionState _state = SelectionState::Normal;
     bool _stateApplied = false;

@@ -19,6 +19,11 @@ std::string Text::FamilyFor(const std::string& family, bool bold) {
 
 // Lays out at the pixel size the text shows at, so glyphs are measured as drawn.
 TextLayout Text::LayoutPixels(float scale, bool wrap) const {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect();
+    LayoutKey key{text,          font,        fontSize, fontStyle, alignment, horizontalOverflow, verticalOverflow,
+                  lineSpacing,   scale,       r.width,  r.height,  supportRichText, wrap, color()};
+    if (_hasCache && key == _cachedKey) return _cachedLayout;
     TextRun base;
     base.color = color();
     base.bold = fontStyle == FontStyle::Bold;
@@ -32,8 +37,6 @@ TextLayout Text::LayoutPixels(float scale, bool wrap) const {
         runs.push_back(base);
         runs.back().text = text;
     }
-    RectTransform* rt = rectTransform();
-    Rect r = rt ? rt->rect() : Rect();
     TextLayout::Settings s;
     s.width = r.width * scale;
     s.height = r.height * scale;
@@ -41,7 +44,10 @@ TextLayout Text::LayoutPixels(float scale, bool wrap) const {
     s.wrap = wrap && horizontalOverflow == HorizontalWrapMode::Wrap;
     s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
     s.lineSpacing = lineSpacing;
-    return TextLayout::Build(runs, base, s, FontMeasure(font));
+    _cachedLayout = TextLayout::Build(runs, base, s, FontMeasure(font));
+    _cachedKey = std::move(key);
+    _hasCache = true;
+    return _cachedLayout;
 }
 
 TextLayout Text::Layout() const { return LayoutPixels(1.0f, true); }

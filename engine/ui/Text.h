@@ -38,7 +38,24 @@ protected:
     void OnDraw(const Rect& local, float alpha) const override;
 
 private:
+    // Everything the layout depends on; the last layout is kept while it holds.
+    struct LayoutKey {
+        std::string text, font;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
+        VerticalWrapMode vertical = VerticalWrapMode::Truncate;
+        float lineSpacing = 1, scale = 1, width = 0, height = 0;
+        bool richText = true, wrap = true;
+        Color color;
+        bool operator==(const LayoutKey&) const = default;
+    };
     TextLayout LayoutPixels(float scale, bool wrap) const;
+
+    mutable LayoutKey _cachedKey;
+    mutable TextLayout _cachedLayout;
+    mutable bool _hasCache = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "UiTestScene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
@@ -141,4 +142,28 @@ TEST(UiButton, DestroyingTheButtonInItsClickIsSafe) {
     EXPECT_EQ(s.clicks, 1);
     s.h.RunFrames(2);
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject(0));
+}
+
+TEST(UiButton, NestedCanvasOverridingTheSortDrawsAndTakesPointersOnTop) {
+    ButtonScene s;
+    auto* cover = uitest::MakeRect("Cover", s.panel, {0, 0}, {300, 300});
+    cover->gameObject()->AddComponent<Graphic>();
+    s.h.RunFrames(1);
+    s.h.Tap(Screen(0, 0));
+    EXPECT_EQ(s.clicks, 0);
+    // The button lifted onto its own canvas above the rest (as a dragged icon is).
+    auto* own = s.button->gameObject()->AddComponent<Canvas>([](Canvas& c) {
+        c.overrideSorting = true;
+        c.sortingOrder = 1;
+    });
+    s.h.RunFrames(1);
+    s.h.Tap(Screen(0, 0));
+    EXPECT_EQ(s.clicks, 1);
+    auto items = s.h.engine().GetSystem<CanvasSystem>().CollectDrawItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back().graphic->gameObject(), s.button->gameObject());
+    // Back to the parent's order: the cover is on top again.
+    own->overrideSorting = false;
+    s.h.Tap(Screen(0, 0));
+    EXPECT_EQ(s.clicks, 1);
 }
