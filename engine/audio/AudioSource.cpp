@@ -53,7 +53,15 @@ void AudioSource::PushParams() {
 
 void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
     if (clip == _clip) return;
-    if (_state) Stop();
+    // A new clip ends the old one; one-shots play on.
+    if (_state) {
+        MixerCommand stop;
+        stop.type = MixerCommand::Type::StopVoice;
+        stop.voice = _voice;
+        Post(std::move(stop));
+        _state.reset();
+        _voice = 0;
+    }
     _clip = std::move(clip);
     _startFrame = 0;
 }

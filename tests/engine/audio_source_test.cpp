@@ -85,6 +85,16 @@ TEST(AudioSource, OneShotsOverlapEachOtherAndTheClip) {
     EXPECT_NEAR(Left(w, 48000 * 4 / 10 + 500), 0.1f, 1e-3f);
     EXPECT_FALSE(s->isPlaying());
 
+    // A new clip ends the old one but not the one-shots.
+    s->set_clip(Constant(0.1f, 1.0f));
+    s->Play();
+    s->PlayOneShot(shot);
+    h.RunFrames(2);
+    s->set_clip(Constant(0.05f, 1.0f));
+    WavFile swapped = Record(h, 3, "swapped.wav");
+    EXPECT_NEAR(Left(swapped, 1000), 0.2f, 1e-3f);
+    EXPECT_TRUE(s->isPlaying());
+
     // Stop silences the clip and every one-shot of the source.
     s->set_clip(Constant(0.1f, 1.0f));
     s->Play();
