@@ -68,6 +68,11 @@ int main(int argc, char** argv) {
     }
     if (cl->screenshotEvery >= 0)
         engine.GetSystem<engine::ScreenshotRecorder>().Start(cl->screenshotEvery, cl->screenshotDir);
+    // The headless tour: a picture every second of the game as it runs.
+    if (!cl->tourDir.empty()) {
+        engine.GetSystem<engine::ScreenshotRecorder>().Start(1.0, cl->tourDir);
+        std::printf("Tour screenshots in %s\n", cl->tourDir.c_str());
+    }
 
     app::RegisterContent();
     std::string first = cl->scene.empty() ? app::FirstScene() : cl->scene;
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
     loop.fast = cl->fast;
     loop.maxFrames = cl->frames;
     loop.maxSeconds = cl->seconds;
+    if (!cl->tourDir.empty() && loop.maxFrames < 0 && loop.maxSeconds < 0) loop.maxSeconds = 6;
     int rc = engine::MainLoop::Run(engine, loop);
     if (!cl->screenshot.empty()) {
         if (!render.SaveScreenshot(cl->screenshot)) return 1;

@@ -160,8 +160,16 @@ void RenderSystem::Render() {
     RenderDevice::SetCurrent(_serial);
     BindFrame();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // Black under everything, unless a camera covers the whole frame with its colour anyway.
+    bool covered = false;
+    for (Camera* c : _cameras)
+        if (c->isActiveAndEnabled() && !c->targetTexture && c->clearFlags == CameraClearFlags::SolidColor &&
+            c->rect == Rect(0, 0, 1, 1))
+            covered = true;
+    if (!covered) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     int calls = 0;
     RenderCameras();
     calls += _cameraDrawCalls;
