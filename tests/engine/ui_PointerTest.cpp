@@ -191,3 +191,19 @@ TEST(UiPointer, ClickInsideADragAreaIsLostOnceTheDragBegins) {
     EXPECT_EQ(s.log, (std::vector<std::string>{"Item:enter:0", "Item:down:0", "Area:begin:0", "Item:up:0",
                                                "Area:drop<-Area", "Area:end", "Item:exit:0"}));
 }
+
+TEST(UiPointer, CancelledTouchEndsTheDragWithoutClickOrDrop) {
+    PointerScene s;
+    auto* cellRt = uitest::MakeRect("A", s.canvas->transform(), {0, 0}, {200, 200});
+    cellRt->gameObject()->AddComponent<Graphic>();
+    cellRt->gameObject()->AddComponent<Recorder>([&](Recorder& r) { r.log = &s.log; });
+    cellRt->gameObject()->AddComponent<Cell>([&](Cell& c) { c.log = &s.log; });
+    s.h.RunFrames(1);
+    s.h.Press(Screen(0, 0));
+    s.h.Move(Screen(0, 60));
+    s.log.clear();
+    InputSimulator::Cancel(0);
+    s.h.RunFrames(1);
+    // The dragged cell is no ray-cast target while dragged, so the pointer has already left it.
+    EXPECT_EQ(s.log, (std::vector<std::string>{"A:exit:0", "A:up:0", "A:end"}));
+}
