@@ -9,10 +9,7 @@
 #include "engine/persist/SaveStore.h"
 #include "framework/Manager/GamePlayManager.h"
 #include "framework/Manager/Static.h"
-#if __has_include("framework/SceneManagement/LoadingScreenManager.h")
 #include "framework/SceneManagement/LoadingScreenManager.h"
-#define MERROW_HAS_LOADING_SCREEN 1
-#endif
 #include "services/Ads/Admob/AdmobAOAManager.h"
 #include "services/Ads/Admob/AdmobManager.h"
 #include "services/Ads/Native/NativeBannerController.h"
@@ -54,8 +51,8 @@ void AdsManager::Awake() {
         auto& s = Sdk();
         s.OnSdkInitializedEvent.Add(this, &AdsManager::OnSdkInitialized);
         _subscribed = &s;
-        s.SetUserId(AppsFlyerManager::DeviceId());
     });
+    sdk::SafeCall("MAX user id", [&] { Sdk().SetUserId(AppsFlyerManager::DeviceId()); });
 }
 
 void AdsManager::Start() {
@@ -444,9 +441,7 @@ void AdsManager::OnApplicationPause(bool paused) {
 engine::Routine AdsManager::IE_ShowLoadingBackToGame() {
     _isShowLoadingBackToGame = true;
     if (auto* gm = GamePlayManager::I()) gm->PauseGame();
-#ifdef MERROW_HAS_LOADING_SCREEN
     if (auto* l = LoadingScreenManager::I()) l->ShowLoading(6);
-#endif
     co_await engine::WaitForSecondsRealtime(0.5f);
     for (int poll = 0; poll < 5; ++poll) {
         auto* aoa = AdmobAOAManager::I.get();
@@ -456,13 +451,9 @@ engine::Routine AdsManager::IE_ShowLoadingBackToGame() {
         }
         co_await engine::WaitForSecondsRealtime(1.0f);
     }
-#ifdef MERROW_HAS_LOADING_SCREEN
     if (auto* l = LoadingScreenManager::I()) l->ForceLoadingDone(0.5f);
-#endif
     co_await engine::WaitForSecondsRealtime(0.5f);
-#ifdef MERROW_HAS_LOADING_SCREEN
     if (auto* l = LoadingScreenManager::I()) l->HideLoading();
-#endif
     if (auto* gm = GamePlayManager::I()) gm->ResumeGame();
     _isShowLoadingBackToGame = false;
 }
