@@ -9,6 +9,7 @@
 
 void RemoteConfigControl::Awake() {
     Instance.Reset(this);
+    ServiceHooks::RemoteConfig.Set(this, this);
     IsFetchDone = false;
     if (!_remoteVariableInfoSO) _remoteVariableInfoSO.Reset(engine::Resources::Load<RemoteVariableInfoSO>(RemoteVariableInfoSO::ResourcePath));
     if (!_remoteVariableInfoSO) {
@@ -153,4 +154,17 @@ double RemoteConfigControl::Double(EnumRemoteVariable key) {
 std::string RemoteConfigControl::String(EnumRemoteVariable key) {
     auto* c = Live(key);
     return c ? c->GetString(key) : std::string();
+}
+
+nlohmann::json RemoteConfigControl::GetValue(int key) {
+    if (key < 0 || key >= RemoteVariableCount) return nullptr;
+    RemoteValue v = GetValue(static_cast<EnumRemoteVariable>(key));
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(x)>, std::monostate>)
+                return nullptr;
+            else
+                return x;
+        },
+        v);
 }

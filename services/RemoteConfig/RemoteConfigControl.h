@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Multicast.h"
+#include "framework/BaseClasses/ServiceHooks.h"
 #include "services/RemoteConfig/EnumRemoteVariable.h"
 #include "services/RemoteConfig/RemoteVariableInfoSO.h"
 #include "services/sdk/IRemoteConfigSdk.h"
@@ -12,7 +13,7 @@
 // Makes every remote key readable from the first frame: each value comes from its
 // copy in the save store (or the asset's default on a first run) and is replaced
 // by the fetched value once a fetch succeeds. One fetch per launch.
-class RemoteConfigControl : public engine::Behaviour {
+class RemoteConfigControl : public engine::Behaviour, public IRemoteConfigControl {
 public:
     ENGINE_TYPE_NAME("RemoteConfigControl")
     static inline engine::Ref<RemoteConfigControl> Instance;
@@ -38,6 +39,8 @@ public:
     static std::string String(EnumRemoteVariable key);
 
     void Init();
+    // The framework's read by key number: the value as JSON, null when missing.
+    nlohmann::json GetValue(int key) override;
 
 protected:
     void Awake() override;

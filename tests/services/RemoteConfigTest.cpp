@@ -125,3 +125,15 @@ TEST(RemoteConfigTest, MissingDependenciesStopTheFetchAndAWrongTypeReadFails) {
     EXPECT_EQ(RemoteConfigControl::Long(R::open_ad_on_off), 0);
     EXPECT_TRUE(log.Contains("RemoteConfigControl: the key open_ad_on_off is not of the type read", engine::LogLevel::Error));
 }
+
+TEST(RemoteConfigTest, TheFrameworkReadsValuesByKeyNumberThroughItsHook) {
+    engine::testing::Harness h;
+    FastSettings();
+    EXPECT_EQ(ServiceHooks::RemoteConfig.Get(), nullptr);
+    StartServices(h, 3);
+    auto* hook = ServiceHooks::RemoteConfig.Get();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(hook->GetValue(40), nlohmann::json(true));
+    EXPECT_EQ(hook->GetValue(7), nlohmann::json(30));
+    EXPECT_TRUE(hook->GetValue(41).is_null());
+}
