@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/events/WiredEvent.h"
+#include "hub/UIBase/PopupBase.h"
+
+// The catalogue's settings popup; the settings controls wired to onRequireSetup
+// read their state when it is set up.
+class PopupSetting : public hubui::PopupBase {
+public:
+    ENGINE_TYPE_NAME("PopupSetting")
+    engine::WiredEvent<> onRequireSetup;
+
+    void Show() override;
+    void Hide() override;
+    void Close_OnClick();
+    void Setup() { onRequireSetup.Invoke(); }
+};
