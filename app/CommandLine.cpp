@@ -8,7 +8,10 @@ std::string CommandLine::Usage() {
     return "usage: merrowfest [--headless] [--fast] [--data-dir DIR] [--frames N | --seconds S]\n"
            "                  [--scene NAME] [--screenshot PATH] [--screenshot-every SECONDS DIR]\n"
            "                  [--log FILE] [--tour DIR] [--audio-wav FILE] [--mic FILE]\n"
-           "                  [--permissions grant|deny|ask]\n"
+           "                  [--permissions grant|deny|ask] [--play \"GAME NAME\"] [--skip-loading]\n"
+           "                  [--list-games] [--input FILE]\n"
+           "  --input FILE: timed input, one step a line: '<s> tap X Y', '<s> hold X Y SECS',\n"
+           "                '<s> drag X1 Y1 X2 Y2 SECS', '<s> key NAME [SECS]' (screen pixels)\n"
            "  --mic FILE: a WAV file, or raw signed 16-bit mono at the recording's rate\n";
 }
 
@@ -87,6 +90,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             c.permissions = *v;
+        } else if (a == "--play") {
+            auto v = value("--play");
+            if (!v) return std::nullopt;
+            c.play = *v;
+        } else if (a == "--skip-loading") {
+            c.skipLoading = true;
+        } else if (a == "--list-games") {
+            c.listGames = true;
+        } else if (a == "--input") {
+            auto v = value("--input");
+            if (!v) return std::nullopt;
+            c.inputFile = *v;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

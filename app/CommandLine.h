@@ -21,6 +21,10 @@ struct CommandLine {
     std::string audioWav;     // write the mixed sound here
     std::string mic;          // a sound file heard as the microphone
     std::string permissions;  // grant, deny or ask ("": the default)
+    std::string play;         // open this mini-game through the road
+    bool skipLoading = false; // straight to the hub
+    bool listGames = false;   // print the catalogue and exit
+    std::string inputFile;    // a script of timed input to replay
     bool help = false;
 
     // Parses argv; on a bad option returns nothing and sets error.

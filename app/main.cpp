@@ -2,7 +2,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fstream>
+#include <sstream>
+
+#include "app/AutoPlay.h"
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/TourDirector.h"
 #include "app/content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/device/MicrophoneSystem.h"
@@ -12,6 +18,10 @@
 #include "engine/core/MainLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenshotRecorder.h"
+#include "engine/assets/Resources.h"
+#include "framework/Manager/MiniGameSO.h"
+#include "hub/Catalogue/MiniGamesConfig.h"
+#include "hub/Loading/MenuController.h"
 
 namespace {
 std::filesystem::path DefaultDataDir() {
@@ -41,6 +51,36 @@ int main(int argc, char** argv) {
     cfg.headless = cl->headless;
     cfg.fast = cl->fast;
     engine::Engine engine(cfg);
+    if (cl->listGames || !cl->play.empty()) {
+        auto games = engine::Resources::LoadAll<MiniGameSO>(MiniGamesConfig::kFolder);
+        if (cl->listGames) {
+            for (auto* g : games) std::printf("%d\t%s\n", g->index, g->gameName.c_str());
+            return 0;
+        }
+        bool found = false;
+        for (auto* g : games) found = found || g->gameName == cl->play;
+        if (!found) {
+            std::fprintf(stderr, "merrowfest: no mini-game named '%s' (see --list-games)\n", cl->play.c_str());
+            return 2;
+        }
+    }
+    std::vector<app::InputStep> inputSteps;
+    if (!cl->inputFile.empty()) {
+        std::ifstream in(cl->inputFile);
+        if (!in) {
+            std::fprintf(stderr, "merrowfest: cannot read the --input file '%s'\n", cl->inputFile.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string why;
+        auto steps = app::InputScript::Parse(text.str(), why);
+        if (!steps) {
+            std::fprintf(stderr, "merrowfest: %s\n", why.c_str());
+            return 2;
+        }
+        inputSteps = std::move(*steps);
+    }
     // The sound device opens with the game, not with the first sound.
     auto& audio = engine.GetSystem<engine::AudioSystem>();
     if (!cl->audioWav.empty() && !audio.RecordOutput(cl->audioWav)) return 2;
@@ -80,7 +120,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "merrowfest: no scene named '%s'\n", first.c_str());
         return 2;
     }
+    MenuController::SkipStages = cl->skipLoading;
     engine::SceneManager::LoadScene(first);
+    // Drivers of the run that live across every scene change.
+    if (!cl->play.empty() || !inputSteps.empty() || !cl->tourDir.empty()) {
+        auto* driver = engine::GameObject::Create("AppDriver");
+        engine::DontDestroyOnLoad(driver);
+        if (!cl->play.empty()) driver->AddComponent<app::AutoPlay>([&](app::AutoPlay& a) { a.gameName = cl->play; });
+        if (!inputSteps.empty())
+            driver->AddComponent<app::InputScriptPlayer>([&](app::InputScriptPlayer& p) { p.steps = inputSteps; });
+        if (!cl->tourDir.empty())
+            driver->AddComponent<app::TourDirector>([&](app::TourDirector& t) { t.directory = cl->tourDir; });
+    }
 
     engine::MainLoopOptions loop;
     loop.fast = cl->fast;

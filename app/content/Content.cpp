@@ -2,6 +2,7 @@
 
 #include "app/content/EngineDemoScene.h"
 #include "framework/SceneManagement/FrameworkScenes.h"
+#include "hub/HubContent.h"
 #include "services/RegisterContent.h"
 
 namespace app {
@@ -13,8 +14,9 @@ void RegisterContent() {
     RegisterEngineDemoScene();
     framework::RegisterScenes();
     services::RegisterContent();
+    hub::RegisterScenes();
 }
 
-const char* FirstScene() { return "EngineDemo"; }
+const char* FirstScene() { return "Loading"; }
 
 }  // namespace app

@@ -17,7 +17,7 @@ engine::Routine InitializationLoader::IE_Start() {
     if (!_managersScene) co_return;
     auto op = _managersScene->LoadSceneAsync();
     if (!op) co_return;
-    co_await engine::WaitUntil([op] { return op->isDone; });
+    co_await engine::WaitUntil([raw = op.get()] { return raw->isDone; });
     if (_loadEventChannelSO) _loadEventChannelSO->RaiseEvent(_gamePlayScene.get(), true, false);
     engine::SceneManager::UnloadSceneAsync(gameObject()->scene());
 }

@@ -72,7 +72,7 @@ engine::Routine SceneLoader::IE_Serve(Request r) {
         if (!GameplayManagersLoaded() && _gamecommonScene) {
             _gameplayManagerLoadingOpHandle = _gamecommonScene->LoadSceneAsync();
             auto op = _gameplayManagerLoadingOpHandle;
-            if (op) co_await engine::WaitUntil([op] { return op->isDone; });
+            if (op) co_await engine::WaitUntil([raw = op.get()] { return raw->isDone; });
         }
     } else if (GameplayManagersLoaded()) {
         engine::SceneManager::UnloadSceneAsync(_gamecommonScene->sceneReference);
@@ -102,7 +102,7 @@ engine::Routine SceneLoader::IE_LoadNewScene() {
         co_return;
     }
     op->allowSceneActivation = false;
-    co_await engine::WaitUntil([op] { return op->progress >= 0.9f; });
+    co_await engine::WaitUntil([raw = op.get()] { return raw->progress >= 0.9f; });
     co_await IE_Complete();
 }
 
@@ -111,7 +111,7 @@ engine::Routine SceneLoader::IE_Complete() {
     _currentlyLoadedScene = _sceneToLoad;
     if (_isFirstLoad || Static::IsColdStartup || Static::IsUseNewLoading) {
         op->allowSceneActivation = true;
-        co_await engine::WaitUntil([op] { return op->isDone; });
+        co_await engine::WaitUntil([raw = op.get()] { return raw->isDone; });
     } else {
         // The first load of a process that did not come through the loading scene.
         _isFirstLoad = true;
@@ -125,7 +125,7 @@ engine::Routine SceneLoader::IE_Complete() {
         if (_fadeChannelSO) _fadeChannelSO->FadeIn(0.5f);
         co_await engine::WaitForSeconds(0.5f);
         op->allowSceneActivation = true;
-        co_await engine::WaitUntil([op] { return op->isDone; });
+        co_await engine::WaitUntil([raw = op.get()] { return raw->isDone; });
         if (_fadeChannelSO) _fadeChannelSO->FadeOut(kFadeOutDuration);
     }
     if (_showLoadingScreen) {
