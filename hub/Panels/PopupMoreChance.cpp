@@ -20,7 +20,7 @@ void PopupMoreChance::Show(std::function<void(bool)> callback) {
     Start();
     HubFeedback::PlayHaptic(HubFeedback::Haptic::MediumImpact);
     if (_countdownFillImage) _countdownFillImage->set_fillAmount(1.0f);
-    if (_countdownText) _countdownText->text = std::to_string(engine::Mathf::RoundToInt(_duration));
+    if (_countdownText) _countdownText->text = CountdownLabel(_duration);
     _callback = std::move(callback);
     SetNoThanksVisible(false);
     if (_countdown) StopCoroutine(_countdown);
@@ -39,7 +39,7 @@ engine::Routine PopupMoreChance::IE_Countdown() {
     co_await engine::WaitForSecondsRealtime(1.0f);
     _currentTime = _duration;
     while (_currentTime > 0) {
-        if (_countdownText) _countdownText->text = std::to_string(engine::Mathf::RoundToInt(_currentTime));
+        if (_countdownText) _countdownText->text = CountdownLabel(_currentTime);
         if (_countdownFillImage) _countdownFillImage->set_fillAmount(_duration > 0 ? _currentTime / _duration : 0);
         _currentTime -= engine::Time::unscaledDeltaTime();
         co_await engine::NextFrame();
@@ -83,3 +83,5 @@ void PopupMoreChance::Hide() {
     SetNoThanksVisible(false);
     HubServices::Get().HideMREC();
 }
+
+std::string PopupMoreChance::CountdownLabel(float seconds) { return std::to_string(engine::Mathf::RoundToInt(seconds)); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/async/Routine.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ public:
     void OnReviveClicked();
     void OnNoThanksClicked();
     float CurrentTime() const { return _currentTime; }
+    // The seconds left as the label shows them: the nearest whole number, halves to even.
+    static std::string CountdownLabel(float seconds);
 
 protected:
     void Start() override;
