@@ -101,8 +101,86 @@ void Graphics2D::Flush() {
     if (Graphics2D* g = Active()) g->FlushBatch();
 }
 
+namespace {
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+}  // namespace
+
+// SDL's software renderer turns a pair of triangles that make a textured,
+// axis-aligned rectangle into a blit. It does so only for pairs split along one
+// of the diagonals (top-left to bottom-right in its y-down corners), and it gets
+// the picture wrong when the texture runs across the rectangle turned or
+// mirrored along the diagonal, which a blit cannot show. Pairs split the other
+// way are re-split so they blit (much faster than the triangle rasteriser);
+// turned ones get an empty triangle between them so they are drawn as triangles.
+void Graphics2D::ResplitRectanglePairs() {
+    const size_t tris = _indices.size() / 3;
+    if (tris < 2) return;
+    _fixedIndices.clear();
+    size_t t = 0;
+    while (t < tris) {
+        int* idx = &_indices[t * 3];
+        int action = -1;  // -1 no rectangle pair, 0 leave, 1 re-split, 2 separate
+        int slotIndex[4] = {-1, -1, -1, -1};
+        if (t + 1 < tris) {
+            const SDL_Vertex* v[6];
+            for (int k = 0; k < 6; ++k) v[k] = &_verts[static_cast<size_t>(idx[k])];
+            float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+            for (auto* q : v) {
+                x0 = std::min(x0, q->position.x);
+                x1 = std::max(x1, q->position.x);
+                y0 = std::min(y0, q->position.y);
+                y1 = std::max(y1, q->position.y);
+            }
+            // Corner slots: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left (y down).
+            const SDL_Vertex* slot[4] = {nullptr, nullptr, nullptr, nullptr};
+            int inFirst[4] = {0, 0, 0, 0}, inSecond[4] = {0, 0, 0, 0};
+            bool rect = x1 > x0 && y1 > y0;
+            for (int k = 0; k < 6 && rect; ++k) {
+                const SDL_FPoint& p = v[k]->position;
+                bool left = p.x == x0, top = p.y == y0;
+                if ((!left && p.x != x1) || (!top && p.y != y1)) rect = false;
+                int sIdx = top ? (left ? 0 : 1) : (left ? 3 : 2);
+                if (slot[sIdx] && (slot[sIdx]->tex_coord.x != v[k]->tex_coord.x ||
+                                   slot[sIdx]->tex_coord.y != v[k]->tex_coord.y))
+                    rect = false;
+                slot[sIdx] = v[k];
+                slotIndex[sIdx] = idx[k];
+                (k < 3 ? inFirst : inSecond)[sIdx]++;
+            }
+            rect = rect && slot[0] && slot[1] && slot[2] && slot[3];
+            // Both triangles hold a corner once each and share two: a true split rectangle.
+            for (int k = 0; rect && k < 4; ++k)
+                if (inFirst[k] > 1 || inSecond[k] > 1 || inFirst[k] + inSecond[k] == 0) rect = false;
+            if (rect && SameColor(slot[0]->color, slot[1]->color) && SameColor(slot[0]->color, slot[2]->color) &&
+                SameColor(slot[0]->color, slot[3]->color)) {
+                bool straight = slot[0]->tex_coord.x == slot[3]->tex_coord.x &&
+                                slot[1]->tex_coord.x == slot[2]->tex_coord.x &&
+                                slot[0]->tex_coord.y == slot[1]->tex_coord.y &&
+                                slot[3]->tex_coord.y == slot[2]->tex_coord.y;
+                bool otherDiagonal = inFirst[1] && inSecond[1] && inFirst[3] && inSecond[3];
+                action = !straight ? 2 : (otherDiagonal ? 1 : 0);
+            }
+        }
+        if (action < 0) {
+            _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+            t += 1;
+            continue;
+        }
+        if (action == 1) {
+            const int order[6] = {0, 1, 2, 2, 3, 0};
+            for (int k = 0; k < 6; ++k) idx[k] = slotIndex[order[k]];
+        }
+        _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+        if (action == 2) _fixedIndices.insert(_fixedIndices.end(), {idx[0], idx[0], idx[0]});
+        _fixedIndices.insert(_fixedIndices.end(), idx + 3, idx + 6);
+        t += 2;
+    }
+    _indices.swap(_fixedIndices);
+}
+
 void Graphics2D::FlushBatch() {
     if (!_indices.empty() && _renderer) {
+        if (_batchTexture) ResplitRectanglePairs();
         SDL_BlendMode mode = _batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_batchTexture)
             SDL_SetTextureBlendMode(_batchTexture, mode);
@@ -193,9 +271,8 @@ void Graphics2D::Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 
     if (!_identity)
         for (Vector2& q : p) q = Apply(_matrices.back(), q);
     if (ClipRejectsTransformed(p, 4)) return;
-    // SDL's software renderer turns an axis-aligned pair of triangles into a blit, but
-    // picks the wrong source rectangle for some corner orders: axis-aligned quads are
-    // put in one order (bottom-left, top-left, top-right, bottom-right) first.
+    // Axis-aligned quads go in one corner order (bottom-left, top-left, top-right,
+    // bottom-right) split along the diagonal SDL's software renderer blits.
     float x0 = std::min({p0.x, p1.x, p2.x, p3.x}), x1 = std::max({p0.x, p1.x, p2.x, p3.x});
     float y0 = std::min({p0.y, p1.y, p2.y, p3.y}), y1 = std::max({p0.y, p1.y, p2.y, p3.y});
     bool aligned = true;

@@ -83,6 +83,7 @@ private:
     void Push(Vector2 p, uint32_t packedColor, float u, float v);
     void PushTransformed(Vector2 p, uint32_t packedColor, float u, float v);
     void FlushBatch();
+    void ResplitRectanglePairs();
     void ApplyClip();
     bool ClipRejectsTransformed(const Vector2* pts, int n) const;
     void Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0,
@@ -95,6 +96,7 @@ private:
     float _texW = 1, _texH = 1;
     std::vector<SDL_Vertex> _verts;
     std::vector<int> _indices;
+    std::vector<int> _fixedIndices;
     std::vector<Rect> _clips;
     std::vector<glm::mat3> _matrices;
     bool _identity = true;

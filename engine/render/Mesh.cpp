@@ -29,6 +29,7 @@ std::pair<Vector3, Vector3> Mesh::Bounds() const {
 
 namespace {
 // Adds a quad (a, b, c, d counter-clockwise seen from outside) with its own vertices.
+// The texture stands upright on it: v runs from a to b, u from a to d.
 void AddFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
     int base = static_cast<int>(m.vertices.size());
     Vector3 n = Vec::Normalized(glm::cross(b - a, c - a));
@@ -36,7 +37,7 @@ void AddFace(Mesh& m, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
         m.vertices.push_back(v);
         m.normals.push_back(n);
     }
-    m.uv.insert(m.uv.end(), {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)});
+    m.uv.insert(m.uv.end(), {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)});
     m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 

@@ -5,9 +5,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed: cached textures held by other statics ask it while the program exits.
 std::unordered_map<uint64_t, SDL_Renderer*>& Live() {
-    static std::unordered_map<uint64_t, SDL_Renderer*> live;
-    return live;
+    static auto* live = new std::unordered_map<uint64_t, SDL_Renderer*>();
+    return *live;
 }
 uint64_t g_next = 1;
 uint64_t g_current = 0;

@@ -85,9 +85,13 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
 SDL_Texture* Texture2D::NativeTexture() const {
     SDL_Renderer* r = RenderDevice::Current();
     if (!r) return nullptr;
+    // SDL's software triangle rasteriser samples textures under 4 pixels on a side
+    // wrongly, so tiny pictures are uploaded with each pixel repeated.
+    const int kx = _width < 4 ? (4 + _width - 1) / _width : 1, ky = _height < 4 ? (4 + _height - 1) / _height : 1;
+    const int uw = _width * kx, uh = _height * ky;
     if (!NativeIsCurrent()) {
         ReleaseNative();
-        _native = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        _native = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, uw, uh);
         if (!_native) {
             Debug::LogErrorF("Texture2D: cannot create a {}x{} texture: {}", _width, _height, SDL_GetError());
             return nullptr;
@@ -99,16 +103,19 @@ SDL_Texture* Texture2D::NativeTexture() const {
     }
     if (_dirty) {
         // Our rows run bottom-up and pack RGBA; SDL wants top-down ARGB.
-        std::vector<uint32_t> up(_pixels.size());
+        std::vector<uint32_t> up(static_cast<size_t>(uw) * uh);
         uint32_t alphaAnd = 0xFF;
         for (uint32_t p : _pixels) alphaAnd &= p;
         _opaque = (alphaAnd & 0xFF) == 0xFF;
-        for (int y = 0; y < _height; ++y) {
-            const uint32_t* src = &_pixels[static_cast<size_t>(_height - 1 - y) * _width];
-            uint32_t* dst = &up[static_cast<size_t>(y) * _width];
-            for (int x = 0; x < _width; ++x) dst[x] = (src[x] >> 8) | (src[x] << 24);
+        for (int y = 0; y < uh; ++y) {
+            const uint32_t* src = &_pixels[static_cast<size_t>(_height - 1 - y / ky) * _width];
+            uint32_t* dst = &up[static_cast<size_t>(y) * uw];
+            for (int x = 0; x < uw; ++x) {
+                uint32_t p = src[x / kx];
+                dst[x] = (p >> 8) | (p << 24);
+            }
         }
-        SDL_UpdateTexture(_native, nullptr, up.data(), _width * 4);
+        SDL_UpdateTexture(_native, nullptr, up.data(), uw * 4);
         _dirty = false;
     }
     return _native;

@@ -187,3 +187,22 @@ TEST(RenderFont, MeasuresAndRendersWhiteText) {
     EXPECT_EQ(Font::Get("NoSuchFamily", 20), Font::Get("DejaVuSans", 20));
     EXPECT_EQ(f->RenderText("")->width(), 1);
 }
+
+TEST(RenderGraphics2D, GeometryWithATurnedTextureShowsItTurned) {
+    Canvas c;
+    // Quarters: red bottom-left, green bottom-right, blue top-left, white top-right.
+    auto tex = Texture2D::Create(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            tex->SetPixel(x, y, y < 8 ? (x < 8 ? Color(1, 0, 0) : Color(0, 1, 0)) : (x < 8 ? Color(0, 0, 1) : Color(1, 1, 1)));
+    tex->set_filterMode(FilterMode::Point);
+    tex->Apply();
+    // The texture mirrored along the rectangle's diagonal (u up, v right).
+    Color w = Color::white();
+    std::vector<Vertex2D> v = {{{0, 0}, w, {0, 0}}, {{0, 200}, w, {1, 0}}, {{200, 200}, w, {1, 1}}, {{200, 0}, w, {0, 1}}};
+    c.Draw([&] { Graphics2D::DrawGeometry(tex.get(), v, {1, 2, 3, 3, 0, 1}); });
+    EXPECT_EQ(c.Pixel(50, 50), 0xFF0000FFu);
+    EXPECT_EQ(c.Pixel(50, 150), 0x00FF00FFu);
+    EXPECT_EQ(c.Pixel(150, 50), 0x0000FFFFu);
+    EXPECT_EQ(c.Pixel(150, 150), 0xFFFFFFFFu);
+}

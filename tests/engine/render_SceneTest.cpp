@@ -282,3 +282,53 @@ TEST(RenderScene, ShaderRoutineDrawsInsteadOfTheBuiltInWay) {
     w.h.RunFrames(1);
     EXPECT_EQ(w.Pixel(540, 990), 0xFFFFFFFFu);
 }
+
+TEST(RenderScene, TexturedMeshFaceShowsItsTextureUpright) {
+    World w;
+    // Quarters: red bottom-left, green bottom-right, blue top-left, white top-right.
+    auto tex = Texture2D::Create(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            tex->SetPixel(x, y, y < 8 ? (x < 8 ? Color(1, 0, 0) : Color(0, 1, 0)) : (x < 8 ? Color(0, 0, 1) : Color(1, 1, 1)));
+    tex->set_filterMode(FilterMode::Point);
+    tex->Apply();
+    w.rs().ambientLight = Color(1, 1, 1, 1);  // unshaded, to compare colours
+    auto* quad = GameObject::Create("Quad");
+    quad->transform()->set_localScale({4, 4, 1});
+    quad->AddComponent<MeshFilter>()->mesh = Mesh::Quad();
+    auto* mr = quad->AddComponent<MeshRenderer>();
+    mr->material = Material::Create();
+    mr->material->set_mainTexture(tex);
+    w.h.RunFrames(1);
+    EXPECT_EQ(w.PixelAt({-1, -1, 0}), kRed);
+    EXPECT_EQ(w.PixelAt({1, -1, 0}), kGreen);
+    EXPECT_EQ(w.PixelAt({-1, 1, 0}), kBlue);
+    EXPECT_EQ(w.PixelAt({1, 1, 0}), 0xFFFFFFFFu);
+    // Turned a quarter on the screen, the picture turns with it (drawn as triangles).
+    quad->transform()->set_rotation(Quat::Euler(0, 0, 90));
+    w.h.RunFrames(1);
+    EXPECT_EQ(w.PixelAt({1, -1, 0}), kRed);
+    EXPECT_EQ(w.PixelAt({1, 1, 0}), kGreen);
+    EXPECT_EQ(w.PixelAt({-1, -1, 0}), kBlue);
+}
+
+TEST(RenderScene, TinyTexturesKeepTheirPixelsWhenTurned) {
+    World w;
+    auto tex = Texture2D::Create(2, 2);
+    tex->SetPixel(0, 0, Color(1, 0, 0));
+    tex->SetPixel(1, 0, Color(0, 1, 0));
+    tex->SetPixel(0, 1, Color(0, 0, 1));
+    tex->SetPixel(1, 1, Color(1, 1, 1));
+    tex->set_filterMode(FilterMode::Point);
+    tex->Apply();
+    auto* go = GameObject::Create("S");
+    go->transform()->set_rotation(Quat::Euler(0, 0, 30));
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::Create(tex, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 1.0f / 2.0f);  // 4 x 4 units
+    w.h.RunFrames(1);
+    Quaternion q = Quat::Euler(0, 0, 30);
+    EXPECT_EQ(w.PixelAt(q * Vector3(-1, -1, 0)), kRed);
+    EXPECT_EQ(w.PixelAt(q * Vector3(1, -1, 0)), kGreen);
+    EXPECT_EQ(w.PixelAt(q * Vector3(-1, 1, 0)), kBlue);
+    EXPECT_EQ(w.PixelAt(q * Vector3(1, 1, 0)), 0xFFFFFFFFu);
+}
