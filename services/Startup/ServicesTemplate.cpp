@@ -15,6 +15,8 @@
 #include "services/Startup/AdsConsentController.h"
 #include "services/Startup/AdsStartupController.h"
 #include "services/Startup/FacebookManager.h"
+#include "services/sdk/ConsentDialog.h"
+#include "services/sdk/PlaceholderAdView.h"
 
 void ServicesTemplate::Build(engine::GameObject& root) {
     using engine::GameObject;
@@ -48,4 +50,8 @@ void ServicesTemplate::Build(engine::GameObject& root) {
     root.AddComponent<Telvar::Ads::AdsStartupController>(
         [&](Telvar::Ads::AdsStartupController& s) { s._consentController.Reset(consent); });
     root.AddComponent<FacebookManager>();
+
+    // What the local stand-ins put on screen: the placeholder ads and the consent form.
+    GameObject::Create("PlaceholderAds", &root)->AddComponent<sdk::PlaceholderAdView>();
+    GameObject::Create("ConsentDialog", &root)->AddComponent<sdk::ConsentDialog>();
 }

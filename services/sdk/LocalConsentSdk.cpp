@@ -80,15 +80,14 @@ void LocalConsentSdk::ShowForm(bool privacyOptions, FormCallback done) {
         Store().Save("consent", consent);
         if (done) done(std::nullopt);
     };
-    if (_presenter) {
-        _presenter(privacyOptions, answer);
-        return;
-    }
+    // A scripted answer stands for the player; else the dialog asks the player.
     auto& c = ServicesSettings::Current().consent;
     if (c.autoAnswer == "accept" || c.autoAnswer == "decline") {
         bool consent = c.autoAnswer == "accept";
         MainThreadQueue::Get().PostDelayed(c.autoAnswerSeconds, _life.Watch(), [answer, consent] { answer(consent); });
+        return;
     }
+    if (_presenter) _presenter(privacyOptions, answer);
     // Otherwise the form stays open: nobody answers it.
 }
 

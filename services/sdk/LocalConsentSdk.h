@@ -7,9 +7,9 @@
 namespace sdk {
 
 // The consent form: required or not by the settings; the answer is remembered in
-// "consent.json" in the data folder. The form is shown by whatever registered a
-// form presenter (the in-game consent dialog), or answered by the settings'
-// autoAnswer; with neither it stays open.
+// "consent.json" in the data folder. The form is answered by the settings'
+// autoAnswer when one is set, else shown by whatever registered a form presenter
+// (the in-game consent dialog); with neither it stays open.
 class LocalConsentSdk : public IConsentSdk {
 public:
     // Shows the form; the presenter calls back with the player's answer (true: consent).
