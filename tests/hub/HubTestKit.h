@@ -17,6 +17,7 @@ class RecordingServices : public IHubServices {
 public:
     struct Event {
         std::string name, param, value;
+        bool operator==(const Event&) const = default;
     };
     std::vector<Event> events;
     std::vector<std::string> interstitials;
@@ -26,6 +27,8 @@ public:
     bool rateShowing = false;
     int rateChecks = 0;
     nlohmann::json remote37 = nullptr;
+    std::vector<bool> aoaFlags;  // the app-open permission on return to the game, in order
+    int mrecIgnoreCheckShows = 0, mrecHides = 0;
 
     void LogEvent(const std::string& n, const std::string& p, const std::string& v) override {
         events.push_back({n, p, v});
@@ -42,6 +45,9 @@ public:
     void CheckShowRate() override { ++rateChecks; }
     bool IsRateShowing() override { return rateShowing; }
     nlohmann::json GetRemoteValue(int key) override { return key == 37 ? remote37 : nlohmann::json(); }
+    void SetIsCanShowAOAWhenBackToGame(bool v) override { aoaFlags.push_back(v); }
+    void ShowMRECIgnoreCheck() override { ++mrecIgnoreCheckShows; }
+    void HideMREC() override { ++mrecHides; }
 
     bool Logged(const std::string& name, const std::string& value = "") const {
         for (auto& e : events)

@@ -16,7 +16,7 @@
 #include "hub/Hud/UITimeLevel.h"
 #include "hub/Hud/UIVolumeBar.h"
 #include "tests/hub/Support/PlayFixture.h"
-#include "tests/hub/Support/RecordingServices.h"
+#include "tests/hub/HubTestKit.h"
 
 using namespace engine;
 
@@ -124,7 +124,8 @@ TEST(NextGame, TheGameAfterTheCurrentOneWrappingToTheFirst) {
 
 TEST(NextGame, OfferedAfterFiveSecondsThenLoadsTheNextGame) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     PlayFixture play;
     MiniGameSO *a = PlayFixture::Game("A"), *b = PlayFixture::Game("B");
     Catalogue({a, b});
@@ -186,7 +187,8 @@ TEST(FavouriteButton, ShowsAndTogglesTheFavourite) {
 
 TEST(CameraButton, TogglesTheWebcamAndLogsTheNewState) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     PlayFixture play;
     auto on = SpriteFactory::Circle(64, Color::green()), off = SpriteFactory::Circle(64, Color::red());
     GameObject* go = GameObject::Create("camera button");

@@ -10,7 +10,7 @@
 #include "hub/ItemChooser/PopupChooseCharacter.h"
 #include "hub/ItemChooser/UILevelItem.h"
 #include "tests/hub/Support/PlayFixture.h"
-#include "tests/hub/Support/RecordingServices.h"
+#include "tests/hub/HubTestKit.h"
 
 using namespace engine;
 
@@ -97,7 +97,8 @@ TEST(ItemUnlock, StoredUnderTheGameAndItemNameAcrossRestarts) {
 
 TEST(ItemChooser, AnUnlockedCellChoosesAtOnceAndClosesThePopup) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     ItemUISO* red = Item("Red Car");
     Chooser chooser({{red, false}, {Item("Blue Car"), true}});
     h.RunFrames(1);
@@ -116,7 +117,8 @@ TEST(ItemChooser, AnUnlockedCellChoosesAtOnceAndClosesThePopup) {
 
 TEST(ItemChooser, ALockedCellCostsARewardedAd) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     Chooser chooser({{Item("Red Car"), true}});
     h.RunFrames(1);
 
@@ -126,14 +128,14 @@ TEST(ItemChooser, ALockedCellCostsARewardedAd) {
     using E = RecordingServices::Event;
     EXPECT_EQ(services.events, (std::vector<E>{{"FunnyFace_SelectItem", "ItemName", "Red_Car"}}));
     // Closed without the reward: nothing chosen, the popup stays.
-    services.pendingReward = nullptr;
+    services.rewards.clear();  // the ad closed early: the reward never runs
     h.RunFrames(2);
     EXPECT_TRUE(chooser.chosen.empty());
     EXPECT_TRUE(chooser.popup->IsShowed());
     // Tapped again and watched to the end.
     chooser.cells[0]->_chooseBtn->onClick.Invoke();
-    ASSERT_TRUE(services.pendingReward);
-    services.pendingReward();
+    ASSERT_EQ(services.rewards.size(), 1u);
+    services.rewards.back()();
     EXPECT_EQ(chooser.chosen, std::vector<std::string>{"Red Car"});
     EXPECT_FALSE(chooser.popup->IsShowed());
     EXPECT_FALSE(Item("Red Car")->IsUnlocked());  // unlocking for good is the game's decision
@@ -141,7 +143,8 @@ TEST(ItemChooser, ALockedCellCostsARewardedAd) {
 
 TEST(ItemChooser, CloseButtonAfterThreeSecondsOfRealTimeAndTheMrecAfterOne) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     PlayFixture play;
     play.gpm->LoadGame(PlayFixture::Game("Car Control"));
     Chooser chooser({{Item("Red Car"), false}});

@@ -11,7 +11,7 @@
 #include "hub/Microphone/MicroLoudnessController.h"
 #include "hub/Panels/PanelMessage.h"
 #include "hub/UIBase/UIController.h"
-#include "tests/hub/Support/RecordingServices.h"
+#include "tests/hub/HubTestKit.h"
 
 using namespace engine;
 
@@ -89,7 +89,8 @@ TEST(MicroLoudness, MeanOfTheWindowBeforeThePosition) {
 
 TEST(MicroLoudness, GrantedPermissionRecordsTheFirstMicrophone) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     Permission::SetMode(PermissionMode::Grant);
     FeedSteadyVoice(h, -0.4f);
     Answers answers;
@@ -111,7 +112,8 @@ TEST(MicroLoudness, GrantedPermissionRecordsTheFirstMicrophone) {
 
 TEST(MicroLoudness, RefusedPermissionWarnsShowsTheMessageAndReportsFalse) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     LogCapture log;
     Permission::SetMode(PermissionMode::Deny);
     FeedSteadyVoice(h, 0.5f);
@@ -160,7 +162,8 @@ TEST(MicroLoudness, GrantedWithoutAMicrophoneIsReportedAsNotGranted) {
 
 TEST(MicroLoudness, PauseStopsAndResumeRestartsWithoutAskingAgain) {
     engine::testing::Harness h;
-    RecordingServices services;
+    ServicesScope scope;
+    RecordingServices& services = scope.services;
     Permission::SetMode(PermissionMode::Grant);
     FeedSteadyVoice(h, 0.3f);
     Answers answers;
