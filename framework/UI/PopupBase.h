@@ -19,6 +19,7 @@ public:
     virtual void Hide();
 
 protected:
+    // Subclasses that override these call the base first.
     void OnEnable() override;
     void OnDestroy() override;
 
