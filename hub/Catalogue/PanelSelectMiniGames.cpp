@@ -69,15 +69,13 @@ void PanelSelectMiniGames::UpdateSorting() {
 void PanelSelectMiniGames::Layout() {
     if (!_miniGameContainer) return;
     auto cells = SortedCells();
-    float width = _miniGameContainer->rect().width;
-    float gridWidth = 2 * _cellSize.x + _cellSpacing.x;
-    float left = (width - gridWidth) * 0.5f;
+    // Two columns about the centre line, so the layout needs no width of the container.
     for (size_t i = 0; i < cells.size(); ++i) {
         auto* rt = static_cast<engine::RectTransform*>(cells[i]->transform());
         int col = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
-        rt->SetAnchors({0, 1}, {0, 1});
+        rt->SetAnchors({0.5f, 1}, {0.5f, 1});
         rt->set_sizeDelta(_cellSize);
-        rt->set_anchoredPosition({left + col * (_cellSize.x + _cellSpacing.x) + _cellSize.x * 0.5f,
+        rt->set_anchoredPosition({(static_cast<float>(col) - 0.5f) * (_cellSize.x + _cellSpacing.x),
                                   -(_topInset + row * (_cellSize.y + _cellSpacing.y) + _cellSize.y * 0.5f)});
     }
     int rows = static_cast<int>((cells.size() + 1) / 2);

@@ -9,14 +9,14 @@
 #include "framework/Audio/AudioCueKey.h"
 #include "framework/Audio/AudioCueSO.h"
 #include "framework/Manager/MiniGameSO.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 class PopupSetting;
 class UIMiniGame;
 
 // The hub's catalogue: one cell per mini-game, sorted, scrolled to the last game
 // played; a tap on a cell loads that game.
-class PanelSelectMiniGames : public hubui::PanelBase {
+class PanelSelectMiniGames : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelSelectMiniGames")
     engine::Prefab _miniGameTemplate;  // builds a cell (its root carries a UIMiniGame)

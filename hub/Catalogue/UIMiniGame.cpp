@@ -6,7 +6,7 @@
 #include "hub/Catalogue/ThumbnailArt.h"
 #include "hub/Common/HubFeedback.h"
 #include "hub/Scenes/HubUiKit.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool v) {
@@ -35,7 +35,7 @@ void UIMiniGame::Start() {
 }
 
 void UIMiniGame::OnSelectClicked() {
-    if (auto* ui = hubui::UIController::I()) ui->Hide<PanelSelectMiniGames>();
+    if (auto* ui = UIController::I()) ui->Hide<PanelSelectMiniGames>();
     HubFeedback::PlayHaptic(HubFeedback::Haptic::LightImpact);
     if (onSelected) onSelected(_config.get());
 }

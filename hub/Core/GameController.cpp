@@ -8,7 +8,7 @@
 #include "hub/Core/LevelController.h"
 #include "hub/Panels/PanelGameWin.h"
 #include "hub/Services/HubServices.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 std::string GameController::GameName() {
     auto* gm = GamePlayManager::I();
@@ -174,6 +174,6 @@ std::shared_ptr<engine::Texture2D> GameController::ReadScreen(const CaptureRegio
 }
 
 void GameController::HandToWinPanel(std::shared_ptr<engine::Texture2D> texture) {
-    auto* ui = hubui::UIController::I();
+    auto* ui = UIController::I();
     if (auto* panel = ui ? ui->Get<PanelGameWin>() : nullptr) panel->Init(std::move(texture));
 }

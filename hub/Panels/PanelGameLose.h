@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 // The lose screen: home and replay.
-class PanelGameLose : public hubui::PanelBase {
+class PanelGameLose : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelGameLose")
     engine::Ref<engine::Button> _homeButton, _replayButton;

@@ -10,7 +10,7 @@
 #include "hub/Common/HubFeedback.h"
 #include "hub/Panels/PanelMessage.h"
 #include "hub/Services/HubServices.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 void PanelGameWin::Start() {
     if (_homeButton) _homeButton->onClick.AddListener(this, &PanelGameWin::OnHomeClicked);
@@ -92,7 +92,7 @@ void PanelGameWin::OnSaveClicked() {
 
 void PanelGameWin::SavePhoto() {
     auto showResult = [](bool ok) {
-        auto* ui = hubui::UIController::I();
+        auto* ui = UIController::I();
         auto* message = ui ? ui->Get<PanelMessage>() : nullptr;
         if (!message) return;
         if (ok)

@@ -8,11 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 // The win screen: the photo taken at the decisive moment, a likes count, and
 // home, next and save-photo buttons. It owns the photo once given it.
-class PanelGameWin : public hubui::PanelBase {
+class PanelGameWin : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelGameWin")
     static constexpr const char* kAlbum = "Merrowfest";

@@ -3,13 +3,13 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 class PopupMoreChance;
 
 // The screen over a play: the back button (home or the game's own menu) and the
 // start button; it opens the revive offer for the voice games.
-class PanelGameplay : public hubui::PanelBase {
+class PanelGameplay : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelGameplay")
     engine::Ref<engine::Button> _backButton;

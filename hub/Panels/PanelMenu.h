@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "framework/Events/VoidEventChannelSO.h"
 #include "framework/Manager/MiniGameSO.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 // A mini-game's own start menu: its name, the favourite toggle, the back button
 // and the mode buttons. It takes one action at a time: after back or a mode
 // it stops taking input until EnableClick(true).
-class PanelMenu : public hubui::PanelBase {
+class PanelMenu : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelMenu")
     engine::Ref<engine::Button> _backButton, _favoriteButton;

@@ -5,10 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "hub/UIBase/PanelBase.h"
+#include "framework/UI/PanelBase.h"
 
 // A short toast: the message pops in, stays a moment and the panel hides again.
-class PanelMessage : public hubui::PanelBase {
+class PanelMessage : public PanelBase {
 public:
     ENGINE_TYPE_NAME("PanelMessage")
     engine::Ref<engine::Text> _messageText;

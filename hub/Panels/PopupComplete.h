@@ -6,13 +6,13 @@
 #include "engine/ui/Text.h"
 #include "framework/Events/VoidEventChannelSO.h"
 #include "hub/Panels/WinType.h"
-#include "hub/UIBase/PopupBase.h"
+#include "framework/UI/PopupBase.h"
 
 namespace MiniGames {
 
 // The level-complete popup of the games that chain their levels: a cheer, then
 // (after the rate-me check has closed) the game-continue channel builds the next level.
-class PopupComplete : public hubui::PopupBase {
+class PopupComplete : public PopupBase {
 public:
     ENGINE_TYPE_NAME("MiniGames.PopupComplete")
     engine::Ref<engine::GameObject> _view;

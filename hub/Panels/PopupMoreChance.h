@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "hub/UIBase/PopupBase.h"
+#include "framework/UI/PopupBase.h"
 
 // The revive offer: a rewarded ad against a real-time countdown. The offer is
 // answered exactly once (true: revive, false: no).
-class PopupMoreChance : public hubui::PopupBase {
+class PopupMoreChance : public PopupBase {
 public:
     ENGINE_TYPE_NAME("PopupMoreChance")
     engine::Ref<engine::Button> _reviveButton;

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/events/WiredEvent.h"
-#include "hub/UIBase/PopupBase.h"
+#include "framework/UI/PopupBase.h"
 
 // The catalogue's settings popup; the settings controls wired to onRequireSetup
 // read their state when it is set up.
-class PopupSetting : public hubui::PopupBase {
+class PopupSetting : public PopupBase {
 public:
     ENGINE_TYPE_NAME("PopupSetting")
     engine::WiredEvent<> onRequireSetup;

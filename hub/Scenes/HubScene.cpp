@@ -21,7 +21,7 @@
 #include "hub/Scenes/HubNames.h"
 #include "hub/Scenes/HubUiKit.h"
 #include "hub/Scenes/StartInvoker.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 using namespace engine;
 using K = HubUiKit;
@@ -104,7 +104,7 @@ void BuildHubScene(Scene& scene) {
 
     auto* canvas = K::Canvas(scene, "HubCanvas", 0);
     auto* panelRt = K::Stretch(canvas->transform(), "PanelSelectMiniGames");
-    auto* group = panelRt->gameObject()->AddComponent<CanvasGroup>();
+    panelRt->gameObject()->AddComponent<CanvasGroup>();
     K::Fill(panelRt, Color::white(),
             SpriteFactory::VerticalGradient(108, 192, Color::FromHex("#5A189A"), Color::FromHex("#2B2D42")))
         ->type = Image::Type::Simple;
@@ -146,7 +146,6 @@ void BuildHubScene(Scene& scene) {
     auto* popup = BuildSettingsPopup(canvas->transform());
 
     auto* panel = panelRt->gameObject()->AddComponent<PanelSelectMiniGames>([&](PanelSelectMiniGames& p) {
-        p._canvasGroup = group;
         p._miniGameTemplate = Prefab{"MiniGameCell", &BuildMiniGameCell};
         p._miniGameContainer = content;
         p._scrollView = scroll;
@@ -156,7 +155,7 @@ void BuildHubScene(Scene& scene) {
 
     // The toast over everything.
     auto* messageRt = K::Stretch(canvas->transform(), "PanelMessage");
-    auto* messageGroup = messageRt->gameObject()->AddComponent<CanvasGroup>([](CanvasGroup& g) {
+    messageRt->gameObject()->AddComponent<CanvasGroup>([](CanvasGroup& g) {
         g.interactable = false;
         g.blocksRaycasts = false;
         g.set_alpha(0);
@@ -164,10 +163,9 @@ void BuildHubScene(Scene& scene) {
     auto* toast = K::Label(messageRt, "Message", "", 56, Color::white(), true, {0.5f, 0.5f}, {0, 500}, {1000, 120});
     toast->gameObject()->SetActive(false);
     messageRt->gameObject()->AddComponent<PanelMessage>([&](PanelMessage& m) {
-        m._canvasGroup = messageGroup;
         m._messageText = toast;
     });
 
-    canvas->AddComponent<hubui::UIController>();
+    canvas->AddComponent<UIController>();
     canvas->AddComponent<StartInvoker>()->onStart.AddListener(panel, &PanelSelectMiniGames::Init);
 }

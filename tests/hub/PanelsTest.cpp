@@ -230,7 +230,10 @@ TEST_F(ResultPanelsTest, ResultPanelsRunTheRateMeCheckWithTheirHapticAndSound) {
 }
 
 TEST_F(ResultPanelsTest, TheWinPanelWithoutALikesLabelStartsNoCount) {
-    size_t tweens = Tweens::ActiveCount();
+    // Both panels start the same show timers; only a likes label would add a count.
+    size_t before = Tweens::ActiveCount();
+    lose->Show();
+    size_t afterLose = Tweens::ActiveCount();
     win->Show();
-    EXPECT_EQ(Tweens::ActiveCount(), tweens);
+    EXPECT_EQ(Tweens::ActiveCount() - afterLose, afterLose - before);
 }
