@@ -7,13 +7,13 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "hub/ItemChooser/UILevelItem.h"
-#include "hub/UIBase/PopupBase.h"
+#include "framework/UI/PopupBase.h"
 
 namespace MiniGames {
 
 // The item chooser: the mini-game fills Content with cells made from
 // UIItemLevelPref, then hands them over; any choice closes the popup.
-class PopupChooseCharacter : public hubui::PopupBase {
+class PopupChooseCharacter : public PopupBase {
 public:
     ENGINE_TYPE_NAME("MiniGames.PopupChooseCharacter")
     static constexpr float kMrecDelay = 1.0f;         // real time

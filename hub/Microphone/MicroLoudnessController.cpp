@@ -12,7 +12,7 @@
 #include "engine/device/Permission.h"
 #include "hub/Panels/PanelMessage.h"
 #include "hub/Services/HubServices.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 void MicroLoudnessController::Start() { StartCoroutine(IE_Start()); }
 
@@ -34,7 +34,7 @@ void MicroLoudnessController::AskPermission() {
     };
     callbacks.PermissionDenied = [this](const std::string& permission) {
         engine::Debug::LogWarning("Permission " + permission + " Denied");
-        auto* ui = hubui::UIController::I();
+        auto* ui = UIController::I();
         if (auto* message = ui ? ui->Get<PanelMessage>() : nullptr)
             message->ShowMessage("PLEASE ALLOW MICROPHONE ACCESS", engine::Color(1, 0, 0, 1));
         StartCoroutine(IE_AllowAppOpenAtEndOfFrame());

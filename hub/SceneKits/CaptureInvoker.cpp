@@ -3,7 +3,7 @@
 #include "engine/async/Awaitables.h"
 #include "hub/Core/GameController.h"
 #include "hub/Panels/PanelGameplay.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 namespace Varnel {
 
@@ -14,7 +14,7 @@ void CaptureInvoker::Capture() {
 void CaptureInvoker::HideUIAndCapture() { StartCoroutine(IE_HideUIAndCapture()); }
 
 engine::Routine CaptureInvoker::IE_HideUIAndCapture() {
-    if (auto* ui = hubui::UIController::I()) ui->Hide<PanelGameplay>();
+    if (auto* ui = UIController::I()) ui->Hide<PanelGameplay>();
     co_await engine::WaitForSeconds(kHideUIDelay);
     Capture();
 }

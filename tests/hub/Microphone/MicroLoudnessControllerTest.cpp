@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "hub/Microphone/MicroLoudnessController.h"
 #include "hub/Panels/PanelMessage.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 #include "tests/hub/HubTestKit.h"
 
 using namespace engine;
@@ -53,7 +53,7 @@ Text* MakeMessagePanel() {
     auto* text = textGo->AddComponent<Text>();
     textGo->SetActive(false);
     panelGo->AddComponent<PanelMessage>([text](PanelMessage& p) { p._messageText = text; });
-    root->AddComponent<hubui::UIController>();
+    root->AddComponent<UIController>();
     return text;
 }
 

@@ -66,6 +66,7 @@ TEST(PopupSetting, TheMrecSitsCentredLowOnTheSafeAreaAndGoesWithThePopup) {
     EXPECT_EQ(setups, 1);
 
     popup->Close_OnClick();
+    h.RunFrames(1);  // the popup goes after its (zero) real-time hide delay
     EXPECT_FALSE(go->activeSelf());
     EXPECT_EQ(services.mrecOff, 1);
     HubServices::Install(nullptr);

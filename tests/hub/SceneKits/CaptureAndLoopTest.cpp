@@ -10,7 +10,7 @@
 #include "hub/Panels/PanelGameplay.h"
 #include "hub/SceneKits/CaptureInvoker.h"
 #include "hub/SceneKits/SFXFightLoop.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 using namespace engine;
 
@@ -34,7 +34,7 @@ TEST(CaptureInvoker, HidesTheGameplayPanelThenCapturesAtThePoint) {
     auto* ui = GameObject::Create("UI");
     auto* gameplay = Panel<PanelGameplay>(ui, "PanelGameplay");
     auto* win = Panel<PanelGameWin>(ui, "PanelGameWin");
-    ui->AddComponent<hubui::UIController>();
+    ui->AddComponent<UIController>();
     gameplay->Show();
     GameObject::Create("GameController")->AddComponent<GameController>();
     auto* point = GameObject::Create("point");
