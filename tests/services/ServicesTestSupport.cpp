@@ -1,7 +1,9 @@
 #include "ServicesTestSupport.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/persist/SaveStore.h"
 #include "services/RegisterContent.h"
+#include "services/RemoteConfig/RemoteConfigControl.h"
 #include "services/Startup/Bootstrapper3rd.h"
 #include "services/sdk/JsonLinesFile.h"
 
@@ -48,6 +50,20 @@ std::vector<std::string> Placements(const std::string& name) {
         if (l.value("type", "") == "event" && l.value("name", "") == name)
             out.push_back(l["params"].value("placement", "<none>"));
     return out;
+}
+
+void SetRemote(EnumRemoteVariable key, const nlohmann::json& value) {
+    auto& store = engine::SaveStore::Default();
+    std::string name = "RemoteVariable_" + RemoteVariableName(key);
+    if (value.is_boolean())
+        store.Save(name, value.get<bool>());
+    else if (value.is_number_integer())
+        store.Save(name, value.get<long long>());
+    else if (value.is_number())
+        store.Save(name, value.get<double>());
+    else
+        store.Save(name, value.get<std::string>());
+    for (auto& r : RemoteConfigControl::Instance->_remoteVariableInfoSO->RemoteVariableInfos()) r.Load();
 }
 
 }  // namespace servicestest

@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/testing/Harness.h"
+#include "services/RemoteConfig/EnumRemoteVariable.h"
 #include "services/sdk/ServicesSettings.h"
 
 namespace servicestest {
@@ -22,5 +23,8 @@ std::vector<std::string> AnalyticsEvents();
 int CountEvent(const std::string& name);
 // The "placement" parameter of each event of that name.
 std::vector<std::string> Placements(const std::string& name);
+
+// Sets a remote key's stored value and reloads every key (services must be up).
+void SetRemote(EnumRemoteVariable key, const nlohmann::json& value);
 
 }  // namespace servicestest
