@@ -15,8 +15,10 @@
 #include "services/Startup/AdsConsentController.h"
 #include "services/Startup/AdsStartupController.h"
 #include "services/Startup/FacebookManager.h"
+#include "services/NoInternet/PanelNoInternetTemplate.h"
 #include "services/sdk/ConsentDialog.h"
 #include "services/sdk/PlaceholderAdView.h"
+#include "services/sdk/TorchIndicator.h"
 
 void ServicesTemplate::Build(engine::GameObject& root) {
     using engine::GameObject;
@@ -54,4 +56,8 @@ void ServicesTemplate::Build(engine::GameObject& root) {
     // What the local stand-ins put on screen: the placeholder ads and the consent form.
     GameObject::Create("PlaceholderAds", &root)->AddComponent<sdk::PlaceholderAdView>();
     GameObject::Create("ConsentDialog", &root)->AddComponent<sdk::ConsentDialog>();
+    GameObject::Create("TorchIndicator", &root)->AddComponent<sdk::TorchIndicator>();
+
+    // The no-internet panel watches every scene of the run.
+    PanelNoInternetTemplate::Build(*GameObject::Create("PanelNoInternet", &root));
 }
