@@ -9,7 +9,7 @@ std::string CommandLine::Usage() {
            "                  [--scene NAME] [--screenshot PATH] [--screenshot-every SECONDS DIR]\n"
            "                  [--log FILE] [--tour DIR] [--audio-wav FILE] [--mic FILE]\n"
            "                  [--permissions grant|deny|ask] [--play \"GAME NAME\"] [--skip-loading]\n"
-           "                  [--list-games] [--input FILE]\n"
+           "                  [--list-games] [--input FILE] [--remote-config FILE]\n"
            "  --input FILE: timed input, one step a line: '<s> tap X Y', '<s> hold X Y SECS',\n"
            "                '<s> drag X1 Y1 X2 Y2 SECS', '<s> key NAME [SECS]' (screen pixels)\n"
            "  --mic FILE: a WAV file, or raw signed 16-bit mono at the recording's rate\n";
@@ -82,6 +82,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             auto v = value("--mic");
             if (!v) return std::nullopt;
             c.mic = *v;
+        } else if (a == "--remote-config") {
+            auto v = value("--remote-config");
+            if (!v) return std::nullopt;
+            c.remoteConfig = *v;
         } else if (a == "--permissions") {
             auto v = value("--permissions");
             if (!v) return std::nullopt;

@@ -20,6 +20,7 @@ struct CommandLine {
     std::string tourDir;
     std::string audioWav;     // write the mixed sound here
     std::string mic;          // a sound file heard as the microphone
+    std::string remoteConfig; // remote configuration values read instead of the shipped ones
     std::string permissions;  // grant, deny or ask ("": the default)
     std::string play;         // open this mini-game through the road
     bool skipLoading = false; // straight to the hub

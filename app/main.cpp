@@ -18,6 +18,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenshotRecorder.h"
+#include "services/sdk/ServicesSettings.h"
 #include "engine/assets/Resources.h"
 #include "framework/Manager/MiniGameSO.h"
 #include "hub/Catalogue/MiniGamesConfig.h"
@@ -90,6 +91,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine.GetSystem<engine::MicrophoneSystem>().UseFile(cl->mic);
+    }
+    if (!cl->remoteConfig.empty()) {
+        if (!std::filesystem::is_regular_file(cl->remoteConfig)) {
+            std::fprintf(stderr, "merrowfest: cannot read the --remote-config file '%s'\n", cl->remoteConfig.c_str());
+            return 2;
+        }
+        sdk::ServicesSettings::Current().remoteConfig.file = cl->remoteConfig;
     }
     auto& permissions = engine.GetSystem<engine::PermissionSystem>();
     permissions.prompt().set_appName("Merrowfest");

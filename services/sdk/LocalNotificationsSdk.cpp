@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/device/Permission.h"
 #include "services/sdk/SafeCall.h"
 #include "services/sdk/ServicesSettings.h"
 
@@ -24,6 +25,31 @@ public:
 private:
     PermissionStatus _answer;
     int _frame;
+};
+
+// A request the device's notification permission answers: at once when it is
+// granted already, else when the player (or the permission setting) answers.
+class DevicePermissionRequest : public PermissionRequest {
+public:
+    DevicePermissionRequest() : _status(std::make_shared<PermissionStatus>(PermissionStatus::RequestPending)) {
+        if (engine::Permission::HasUserAuthorizedPermission(engine::Permission::Notifications)) {
+            *_status = PermissionStatus::Allowed;
+            return;
+        }
+        std::weak_ptr<PermissionStatus> status = _status;
+        engine::PermissionCallbacks callbacks;
+        callbacks.PermissionGranted = [status](const std::string&) {
+            if (auto s = status.lock()) *s = PermissionStatus::Allowed;
+        };
+        callbacks.PermissionDenied = [status](const std::string&) {
+            if (auto s = status.lock()) *s = PermissionStatus::Denied;
+        };
+        engine::Permission::RequestUserPermission(engine::Permission::Notifications, callbacks);
+    }
+    PermissionStatus Status() const override { return *_status; }
+
+private:
+    std::shared_ptr<PermissionStatus> _status;
 };
 }  // namespace
 
@@ -57,8 +83,10 @@ int LocalNotificationsSdk::SendNotification(const Notification& n, const std::st
 
 std::shared_ptr<PermissionRequest> LocalNotificationsSdk::RequestPermission() {
     ThrowIfScripted("Notifications.RequestPermission");
-    auto& p = ServicesSettings::Current().notifications.permission;
-    return std::make_shared<LocalPermissionRequest>(p == "denied" ? PermissionStatus::Denied : PermissionStatus::Allowed);
+    // A scripted refusal stands in for the device; otherwise the device's permission answers.
+    if (ServicesSettings::Current().notifications.permission == "denied")
+        return std::make_shared<LocalPermissionRequest>(PermissionStatus::Denied);
+    return std::make_shared<DevicePermissionRequest>();
 }
 
 void LocalNotificationsSdk::Write() const {

@@ -48,7 +48,7 @@ struct ServicesSettings {
         std::string file;                 // --remote-config FILE (overrides the data folder's)
     } remoteConfig;
     struct Notifications {
-        std::string permission = "granted";  // granted, denied (used when no device permission exists)
+        std::string permission = "granted";  // "denied" scripts a refusal; otherwise the device's permission answers
     } notifications;
     struct Review {
         bool requestSucceeds = true;
