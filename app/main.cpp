@@ -23,6 +23,8 @@
 #include "framework/Manager/MiniGameSO.h"
 #include "hub/Catalogue/MiniGamesConfig.h"
 #include "hub/Loading/MenuController.h"
+#include "hub/Services/ServicesForHub.h"
+#include "services/sdk/ServicesSettings.h"
 
 namespace {
 std::filesystem::path DefaultDataDir() {
@@ -123,6 +125,14 @@ int main(int argc, char** argv) {
     }
 
     app::RegisterContent();
+    ServicesForHub::InstallForRun();
+    if (cl->headless) {
+        // Nobody answers forms in a headless run: the consent form is accepted (unless
+        // the settings name an answer) and full-screen test ads close by themselves.
+        auto& settings = sdk::ServicesSettings::Current();
+        if (settings.consent.autoAnswer.empty()) settings.consent.autoAnswer = "accept";
+        settings.ads.autoClose = true;
+    }
     std::string first = cl->scene.empty() ? app::FirstScene() : cl->scene;
     if (!engine::SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "merrowfest: no scene named '%s'\n", first.c_str());
