@@ -2,6 +2,7 @@
 
 #include "app/content/EngineDemoScene.h"
 #include "framework/SceneManagement/FrameworkScenes.h"
+#include "games/GameScenes.h"
 #include "hub/HubContent.h"
 #include "services/RegisterContent.h"
 
@@ -15,6 +16,7 @@ void RegisterContent() {
     framework::RegisterScenes();
     services::RegisterContent();
     hub::RegisterScenes();
+    games::RegisterScenes();
 }
 
 const char* FirstScene() { return "Loading"; }

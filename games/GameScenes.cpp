@@ -1,0 +1,14 @@
+#include "games/GameScenes.h"
+
+#include "engine/core/SceneManager.h"
+#include "games/puzzle/Locker/LockerScene.h"
+#include "games/puzzle/WaterSort/WaterSortScene.h"
+
+namespace games {
+
+void RegisterScenes() {
+    engine::SceneManager::Register(MiniGames::Locker::kSceneName, &MiniGames::Locker::BuildLockerScene);
+    engine::SceneManager::Register(MiniGames::WaterSort::kSceneName, &MiniGames::WaterSort::BuildWaterSortScene);
+}
+
+}  // namespace games

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace games {
+
+// Registers the scene of every mini-game that plays from the hub.
+void RegisterScenes();
+
+}  // namespace games
