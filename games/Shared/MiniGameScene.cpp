@@ -22,7 +22,7 @@
 #include "hub/Panels/PopupComplete.h"
 #include "hub/Scenes/HubNames.h"
 #include "hub/Scenes/HubUiKit.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 using namespace engine;
 using K = HubUiKit;
@@ -110,7 +110,6 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     auto* back = K::Button(bar, "BackButton", "", K::Secondary(), {0, 0.5f}, {48 + 60, 0}, {120, 120}, kBack);
     K::Label(bar, "Title", K::Upper(title), 64, K::TextOnDark(), true, {0.5f, 0.5f}, {0, 0}, {760, 120});
     p.gameplay = p.gameplayRoot->gameObject()->AddComponent<PanelGameplay>([&](PanelGameplay& g) {
-        g._canvasGroup = group;
         g._backButton = back;
     });
 
@@ -134,7 +133,6 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     auto* home = K::Button(winCard, "HomeButton", "", K::Secondary(), {0.5f, 0}, {-220, 100}, {150, 150}, kHome);
     auto* save = K::Button(winCard, "SaveButton", "", K::Accent(), {0.5f, 0}, {220, 100}, {150, 150}, kCamera);
     p.win = winRoot->gameObject()->AddComponent<PanelGameWin>([&](PanelGameWin& w) {
-        w._canvasGroup = group;
         w._homeButton = home;
         w._nextButton = next;
         w._saveButton = save;
@@ -154,7 +152,6 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     auto* replay = K::Button(loseCard, "ReplayButton", "Replay", K::Primary(), {0.5f, 0}, {0, 280}, {520, 150});
     auto* loseHome = K::Button(loseCard, "HomeButton", "Home", K::Secondary(), {0.5f, 0}, {0, 100}, {520, 150});
     p.lose = loseRoot->gameObject()->AddComponent<PanelGameLose>([&](PanelGameLose& l) {
-        l._canvasGroup = group;
         l._homeButton = loseHome;
         l._replayButton = replay;
     });
@@ -187,7 +184,7 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
 
     // The toast over everything (the saved-photo message).
     auto* messageRt = K::Stretch(canvas, "PanelMessage");
-    auto* messageGroup = messageRt->gameObject()->AddComponent<CanvasGroup>([](CanvasGroup& g) {
+    messageRt->gameObject()->AddComponent<CanvasGroup>([](CanvasGroup& g) {
         g.interactable = false;
         g.blocksRaycasts = false;
         g.set_alpha(0);
@@ -195,11 +192,10 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     auto* toast = K::Label(messageRt, "Message", "", 56, Color::white(), true, {0.5f, 0.5f}, {0, 500}, {1000, 120});
     toast->gameObject()->SetActive(false);
     messageRt->gameObject()->AddComponent<PanelMessage>([&](PanelMessage& m) {
-        m._canvasGroup = messageGroup;
         m._messageText = toast;
     });
 
-    p.canvas->AddComponent<hubui::UIController>();
+    p.canvas->AddComponent<UIController>();
     return p;
 }
 

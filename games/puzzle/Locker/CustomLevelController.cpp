@@ -9,7 +9,7 @@
 #include "games/Shared/MiniGameScene.h"
 #include "hub/Panels/PanelGameLose.h"
 #include "hub/Panels/PanelGameplay.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 namespace MiniGames::Locker {
 
@@ -95,7 +95,7 @@ engine::Routine CustomLevelController::IE_GameWin() {
 
 engine::Routine CustomLevelController::IE_GameLose() {
     co_await engine::WaitForSeconds(1.0f);
-    if (auto* ui = hubui::UIController::I()) {
+    if (auto* ui = UIController::I()) {
         ui->Hide<PanelGameplay>();
         ui->Show<PanelGameLose>();
     }

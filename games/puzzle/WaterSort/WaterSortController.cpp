@@ -10,7 +10,7 @@
 #include "hub/Common/HubFeedback.h"
 #include "hub/Panels/PanelGameLose.h"
 #include "hub/Panels/PanelGameplay.h"
-#include "hub/UIBase/UIController.h"
+#include "framework/UI/UIController.h"
 
 namespace MiniGames::WaterSort {
 
@@ -52,7 +52,7 @@ void WaterSortController::OnDestroyed() {
 
 void WaterSortController::Start() {
     curHeart = maxHeart;
-    if (uiTimeLevel) uiTimeLevel->SetHeartAmount(curHeart);
+    if (uiTimeLevel) uiTimeLevel->SetHeartAmount(static_cast<uint8_t>(curHeart));
     if (player) {
         engine::Ref<WaterSortController> self(this);
         player->onPourFinished = [self] {
@@ -63,7 +63,7 @@ void WaterSortController::Start() {
 }
 
 void WaterSortController::ShowGameplay() {
-    if (auto* ui = hubui::UIController::I()) ui->Show<PanelGameplay>();
+    if (auto* ui = UIController::I()) ui->Show<PanelGameplay>();
 }
 
 void WaterSortController::OnGameLoad() {
@@ -126,7 +126,7 @@ engine::Routine WaterSortController::IE_HeartLoss() {
     _countdown.Stop();
     HubFeedback::PlayHaptic(HubFeedback::Haptic::SoftImpact);
     curHeart = std::max(0, curHeart - 1);
-    if (uiTimeLevel) uiTimeLevel->SetHeartAmount(curHeart);
+    if (uiTimeLevel) uiTimeLevel->SetHeartAmount(static_cast<uint8_t>(curHeart));
     if (player) player->isActive = false;
     if (curHeart == 0) {
         if (auto* gm = GamePlayManager::I()) gm->GameOver();
@@ -164,7 +164,7 @@ void WaterSortController::OnGameLose() {
 
 engine::Routine WaterSortController::IE_Lose() {
     co_await engine::WaitForSecondsRealtime(0.5f);
-    if (auto* ui = hubui::UIController::I()) {
+    if (auto* ui = UIController::I()) {
         ui->Hide<PanelGameplay>();
         ui->Show<PanelGameLose>();
     }

@@ -10,7 +10,7 @@
 #include "games/puzzle/WaterSort/LevelOrderSO.h"
 #include "games/puzzle/WaterSort/LevelSpawner.h"
 #include "games/puzzle/WaterSort/Player.h"
-#include "games/puzzle/WaterSort/TimeLevelBar.h"
+#include "hub/Hud/UITimeLevel.h"
 #include "hub/Core/LevelController.h"
 
 namespace MiniGames::WaterSort {
@@ -31,7 +31,7 @@ public:
     engine::Ref<Player> player;
     engine::Ref<LevelOrderSO> levelOrder;
     engine::Ref<LevelSpawner> levelSpawner;
-    engine::Ref<TimeLevelBar> uiTimeLevel;
+    engine::Ref<UITimeLevel> uiTimeLevel;
     engine::Ref<engine::AudioSource> audioSrc;
     std::shared_ptr<engine::AudioClip> clipTimeOut;
     engine::Ref<VoidEventChannelSO> onGameComplete;

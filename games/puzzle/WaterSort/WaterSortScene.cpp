@@ -115,7 +115,7 @@ void BuildBottle(GameObject& root) {
 }
 
 namespace {
-TimeLevelBar* BuildHud(Transform* canvas) {
+UITimeLevel* BuildHud(Transform* canvas) {
     auto* bar = K::Rect(canvas, "TimeLevel", {0.5f, 1}, {0, -250}, {984, 150});
     K::Card(bar, Color(1, 1, 1, 0.95f));
     std::vector<Ref<GameObject>> hearts;
@@ -136,7 +136,7 @@ TimeLevelBar* BuildHud(Transform* canvas) {
         i.fillMethod = FillMethod::Horizontal;
         i.raycastTarget = false;
     });
-    return bar->gameObject()->AddComponent<TimeLevelBar>([&](TimeLevelBar& b) {
+    return bar->gameObject()->AddComponent<UITimeLevel>([&](UITimeLevel& b) {
         b.goActiveHearts = hearts;
         b.imgTimeLine = fill;
         b.tmpLevel = level;

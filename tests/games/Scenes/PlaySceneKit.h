@@ -51,7 +51,7 @@ public:
     static T* Find() {
         return engine::FindObjectOfType<T>();
     }
-    static bool Shown(hubui::PanelBase* panel) { return panel && panel->IsShow(); }
+    static bool Shown(PanelBase* panel) { return panel && panel->IsShow(); }
     static bool CompleteShown() {
         auto* popup = Find<MiniGames::PopupComplete>();
         return popup && popup->_view && popup->_view->activeSelf();
