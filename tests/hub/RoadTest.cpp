@@ -44,6 +44,7 @@ protected:
         // The catalogue with the test game in it, kept across scenes (the hub's own copy steps aside).
         auto* go = GameObject::Create("MiniGamesConfig");
         config = go->AddComponent<MiniGamesConfig>([](MiniGamesConfig& c) { c._isPersistent = true; });
+        config->MiniGames.clear();  // only the test game, whatever records the assets hold
         config->MiniGames.emplace_back(record);
         auto* hubSo = GetAsset<GameplaySO>(SceneNames::Hub);
         GetAsset<LoadEventChannelSO>(ChannelNames::LoadGameplay)->RaiseEvent(hubSo, false, true);
