@@ -5,6 +5,7 @@
 #include "services/Ads/AdsManager.h"
 #include "services/Analytics/AnalyticsManager.h"
 #include "services/Analytics/AppsFlyerManager.h"
+#include "services/Rate/RateManager.h"
 #include "services/RemoteConfig/RemoteConfigControl.h"
 
 void ServicesForHub::LogEvent(const std::string& eventName, const std::string& paramName,
@@ -80,6 +81,12 @@ nlohmann::json ServicesForHub::GetRemoteValue(int key) {
 
 bool ServicesForHub::IsUserOrganic() { return AppsFlyerManager::IsUserOrganic(); }
 
+void ServicesForHub::CheckShowRate() {
+    if (auto* r = Orvane::Rate::RateManager::I()) r->CheckShowRate();
+}
+
+bool ServicesForHub::IsRateShowing() { return Orvane::Rate::RateManager::IsShowing(); }
+
 bool ServicesForHub::AdmobIsCanShowInterstitial() {
     auto* a = AdmobManager::Instance.get();
     return a && a->IsCanShowInterstitial();
@@ -95,5 +102,11 @@ void ServicesForHub::AdmobShowInterstitial(std::function<void()> done, const std
 
 void ServicesForHub::InstallForRun() {
     static ServicesForHub instance;
+    static bool linked = false;
+    if (!linked) {
+        linked = true;
+        // The result panels wait for the rate-me popup through the hub's own event.
+        Orvane::Rate::RateManager::OnHide.Add([] { HubServices::OnRateHide.Raise(); });
+    }
     HubServices::Install(&instance);
 }

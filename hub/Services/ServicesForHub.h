@@ -2,8 +2,8 @@
 #include "hub/Services/HubServices.h"
 
 // The hub's calls carried to the running services: the ads manager, the second
-// ad network, analytics, remote configuration, the organic flag and the MREC of
-// panels. A service that is not running answers as the defaults do.
+// ad network, analytics, remote configuration, the organic flag, rate-me and
+// the MREC of panels. A service that is not running answers as the defaults do.
 class ServicesForHub : public IHubServices {
 public:
     void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& paramValue) override;
@@ -21,6 +21,8 @@ public:
     void HideBanner() override;
     nlohmann::json GetRemoteValue(int key) override;
     bool IsUserOrganic() override;
+    void CheckShowRate() override;
+    bool IsRateShowing() override;
     bool AdmobIsCanShowInterstitial() override;
     void AdmobShowInterstitial(std::function<void()> done, const std::string& placement) override;
 
