@@ -1,0 +1,54 @@
+// Frame time of the mini-game scenes at 1080 x 1920 in software rendering.
+#include <benchmark/benchmark.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Core.h"
+#include "engine/persist/SaveStore.h"
+#include "engine/testing/Harness.h"
+#include "games/puzzle/Locker/LockerScene.h"
+#include "games/puzzle/WaterSort/LevelOrderSO.h"
+#include "games/puzzle/WaterSort/WaterSortController.h"
+#include "games/puzzle/WaterSort/WaterSortScene.h"
+
+namespace {
+engine::testing::Harness::Options Rendered() {
+    engine::testing::Harness::Options o;
+    o.render = true;
+    return o;
+}
+
+void FrameTime(benchmark::State& state, engine::testing::Harness& h) {
+    h.RunFrames(30);  // past the first frames' glyph and texture work
+    for (auto _ : state) h.RunFrames(1);
+}
+
+void BM_CodeLockFrame(benchmark::State& state) {
+    engine::testing::Harness h(Rendered());
+    engine::SceneManager::Register(MiniGames::Locker::kSceneName, &MiniGames::Locker::BuildLockerScene);
+    h.LoadScene(MiniGames::Locker::kSceneName);
+    FrameTime(state, h);
+}
+
+// The level with the most bottles.
+void BM_WaterSortFrame(benchmark::State& state) {
+    engine::testing::Harness h(Rendered());
+    using namespace MiniGames::WaterSort;
+    auto* order = engine::Resources::Load<LevelOrderSO>("WaterSort/LevelOrder");
+    int biggest = 0;
+    for (size_t i = 0; order && i < order->levelDatas.size(); ++i)
+        if (order->levelDatas[i].bottleDatas.size() > order->levelDatas[biggest].bottleDatas.size())
+            biggest = static_cast<int>(i);
+    engine::SaveStore::Default().Save(WaterSortController::KEY, nlohmann::json{{"curLevel", biggest}});
+    engine::SceneManager::Register(kSceneName, &BuildWaterSortScene);
+    h.LoadScene(kSceneName);
+    h.RunFrames(2);
+    auto* c = engine::FindObjectOfType<WaterSortController>();
+    state.counters["bottles"] = static_cast<double>(c->player->bottles.size());
+    FrameTime(state, h);
+}
+}  // namespace
+
+BENCHMARK(BM_CodeLockFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WaterSortFrame)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
