@@ -67,11 +67,17 @@ Vector2 Graphics2D::TargetSize() {
     return g ? Vector2(static_cast<float>(g->_w), static_cast<float>(g->_h)) : Vector2(0);
 }
 
-void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight) {
+void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight, SDL_Surface* softwareFrame) {
     _renderer = renderer;
     _w = targetWidth;
     _h = targetHeight;
+    if (softwareFrame && softwareFrame->format->format == SDL_PIXELFORMAT_ARGB8888 && softwareFrame->w == _w &&
+        softwareFrame->h == _h && !SDL_MUSTLOCK(softwareFrame))
+        _raster.SetTarget(static_cast<uint32_t*>(softwareFrame->pixels), softwareFrame->pitch / 4, _w, _h);
+    else
+        _raster.SetTarget(nullptr, 0, 0, 0);
     _batchTexture = nullptr;
+    _batchImage = {};
     _batchOpaque = false;
     _verts.clear();
     _indices.clear();
@@ -112,6 +118,52 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 // mirrored along the diagonal, which a blit cannot show. Pairs split the other
 // way are re-split so they blit (much faster than the triangle rasteriser);
 // turned ones get an empty triangle between them so they are drawn as triangles.
+int Graphics2D::ClassifyPair(const int* idx, int slotIndex[4]) const {
+    const SDL_Vertex* v[6];
+    for (int k = 0; k < 6; ++k) v[k] = &_verts[static_cast<size_t>(idx[k])];
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (auto* q : v) {
+        x0 = std::min(x0, q->position.x);
+        x1 = std::max(x1, q->position.x);
+        y0 = std::min(y0, q->position.y);
+        y1 = std::max(y1, q->position.y);
+    }
+    // Corner slots: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left (y down).
+    const SDL_Vertex* slot[4] = {nullptr, nullptr, nullptr, nullptr};
+    int inFirst[4] = {0, 0, 0, 0}, inSecond[4] = {0, 0, 0, 0};
+    bool rect = x1 > x0 && y1 > y0;
+    for (int k = 0; k < 6 && rect; ++k) {
+        const SDL_FPoint& p = v[k]->position;
+        bool left = p.x == x0, top = p.y == y0;
+        if ((!left && p.x != x1) || (!top && p.y != y1)) rect = false;
+        int sIdx = top ? (left ? 0 : 1) : (left ? 3 : 2);
+        if (slot[sIdx] &&
+            (slot[sIdx]->tex_coord.x != v[k]->tex_coord.x || slot[sIdx]->tex_coord.y != v[k]->tex_coord.y))
+            rect = false;
+        slot[sIdx] = v[k];
+        slotIndex[sIdx] = idx[k];
+        (k < 3 ? inFirst : inSecond)[sIdx]++;
+    }
+    rect = rect && slot[0] && slot[1] && slot[2] && slot[3];
+    // Both triangles hold a corner once each and share two: a true split rectangle.
+    for (int k = 0; rect && k < 4; ++k)
+        if (inFirst[k] > 1 || inSecond[k] > 1 || inFirst[k] + inSecond[k] == 0) rect = false;
+    if (!rect || !SameColor(slot[0]->color, slot[1]->color) || !SameColor(slot[0]->color, slot[2]->color) ||
+        !SameColor(slot[0]->color, slot[3]->color))
+        return -1;
+    bool straight = slot[0]->tex_coord.x == slot[3]->tex_coord.x && slot[1]->tex_coord.x == slot[2]->tex_coord.x &&
+                    slot[0]->tex_coord.y == slot[1]->tex_coord.y && slot[3]->tex_coord.y == slot[2]->tex_coord.y;
+    bool otherDiagonal = inFirst[1] && inSecond[1] && inFirst[3] && inSecond[3];
+    return !straight ? 2 : (otherDiagonal ? 1 : 0);
+}
+
+// SDL's software renderer turns a pair of triangles that make a textured,
+// axis-aligned rectangle into a blit. It does so only for pairs split along one
+// of the diagonals (top-left to bottom-right in its y-down corners), and it gets
+// the picture wrong when the texture runs across the rectangle turned or
+// mirrored along the diagonal, which a blit cannot show. Pairs split the other
+// way are re-split so they blit (much faster than the triangle rasteriser);
+// turned ones get an empty triangle between them so they are drawn as triangles.
 void Graphics2D::ResplitRectanglePairs() {
     const size_t tris = _indices.size() / 3;
     if (tris < 2) return;
@@ -119,48 +171,8 @@ void Graphics2D::ResplitRectanglePairs() {
     size_t t = 0;
     while (t < tris) {
         int* idx = &_indices[t * 3];
-        int action = -1;  // -1 no rectangle pair, 0 leave, 1 re-split, 2 separate
         int slotIndex[4] = {-1, -1, -1, -1};
-        if (t + 1 < tris) {
-            const SDL_Vertex* v[6];
-            for (int k = 0; k < 6; ++k) v[k] = &_verts[static_cast<size_t>(idx[k])];
-            float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
-            for (auto* q : v) {
-                x0 = std::min(x0, q->position.x);
-                x1 = std::max(x1, q->position.x);
-                y0 = std::min(y0, q->position.y);
-                y1 = std::max(y1, q->position.y);
-            }
-            // Corner slots: 0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left (y down).
-            const SDL_Vertex* slot[4] = {nullptr, nullptr, nullptr, nullptr};
-            int inFirst[4] = {0, 0, 0, 0}, inSecond[4] = {0, 0, 0, 0};
-            bool rect = x1 > x0 && y1 > y0;
-            for (int k = 0; k < 6 && rect; ++k) {
-                const SDL_FPoint& p = v[k]->position;
-                bool left = p.x == x0, top = p.y == y0;
-                if ((!left && p.x != x1) || (!top && p.y != y1)) rect = false;
-                int sIdx = top ? (left ? 0 : 1) : (left ? 3 : 2);
-                if (slot[sIdx] && (slot[sIdx]->tex_coord.x != v[k]->tex_coord.x ||
-                                   slot[sIdx]->tex_coord.y != v[k]->tex_coord.y))
-                    rect = false;
-                slot[sIdx] = v[k];
-                slotIndex[sIdx] = idx[k];
-                (k < 3 ? inFirst : inSecond)[sIdx]++;
-            }
-            rect = rect && slot[0] && slot[1] && slot[2] && slot[3];
-            // Both triangles hold a corner once each and share two: a true split rectangle.
-            for (int k = 0; rect && k < 4; ++k)
-                if (inFirst[k] > 1 || inSecond[k] > 1 || inFirst[k] + inSecond[k] == 0) rect = false;
-            if (rect && SameColor(slot[0]->color, slot[1]->color) && SameColor(slot[0]->color, slot[2]->color) &&
-                SameColor(slot[0]->color, slot[3]->color)) {
-                bool straight = slot[0]->tex_coord.x == slot[3]->tex_coord.x &&
-                                slot[1]->tex_coord.x == slot[2]->tex_coord.x &&
-                                slot[0]->tex_coord.y == slot[1]->tex_coord.y &&
-                                slot[3]->tex_coord.y == slot[2]->tex_coord.y;
-                bool otherDiagonal = inFirst[1] && inSecond[1] && inFirst[3] && inSecond[3];
-                action = !straight ? 2 : (otherDiagonal ? 1 : 0);
-            }
-        }
+        int action = t + 1 < tris ? ClassifyPair(idx, slotIndex) : -1;
         if (action < 0) {
             _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
             t += 1;
@@ -178,28 +190,106 @@ void Graphics2D::ResplitRectanglePairs() {
     _indices.swap(_fixedIndices);
 }
 
+void Graphics2D::SendTriangles(const std::vector<int>& indices) {
+    SDL_RenderGeometry(_renderer, _batchTexture, _verts.data(), static_cast<int>(_verts.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+namespace {
+bool Whole(float f) { return f == std::floor(f) && std::fabs(f) < 1e7f; }
+int TexelEdge(float t, float size) { return static_cast<int>(t * size); }  // truncated, as SDL's blit path
+}  // namespace
+
+// A rectangle pair in whole pixels drawn as SDL would draw it: a fill, or a blit
+// of the texel rectangle its corners' coordinates truncate to (none when that is empty).
+bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
+    const SDL_Vertex& tl = _verts[static_cast<size_t>(slotIndex[0])];
+    const SDL_Vertex& br = _verts[static_cast<size_t>(slotIndex[2])];
+    if (!Whole(tl.position.x) || !Whole(tl.position.y) || !Whole(br.position.x) || !Whole(br.position.y))
+        return false;
+    SoftwareRasterizer::Box dst{static_cast<int>(tl.position.x), static_cast<int>(tl.position.y),
+                                static_cast<int>(br.position.x), static_cast<int>(br.position.y)};
+    SoftwareRasterizer::Rgba c{tl.color.r, tl.color.g, tl.color.b, tl.color.a};
+    if (!_batchTexture) {
+        _raster.FillRect(dst, c, !_batchOpaque);
+        return true;
+    }
+    int sx0 = TexelEdge(tl.tex_coord.x, _texW), sx1 = TexelEdge(br.tex_coord.x, _texW);
+    int sy0 = TexelEdge(tl.tex_coord.y, _texH), sy1 = TexelEdge(br.tex_coord.y, _texH);
+    bool flipX = sx1 < sx0, flipY = sy1 < sy0;
+    if (flipX) std::swap(sx0, sx1);
+    if (flipY) std::swap(sy0, sy1);
+    if (sx1 == sx0 || sy1 == sy0) return true;
+    _raster.CopyRect(_batchImage, {sx0, sy0, sx1, sy1}, dst, flipX, flipY, _batchBilinear, c, !_batchOpaque);
+    return true;
+}
+
+void Graphics2D::DrawBatchInSoftware() {
+    // Whatever SDL still holds must land first.
+    SDL_RenderFlush(_renderer);
+    _fixedIndices.clear();
+    auto sendPending = [&] {
+        if (_fixedIndices.empty()) return;
+        SendTriangles(_fixedIndices);
+        SDL_RenderFlush(_renderer);
+        _fixedIndices.clear();
+    };
+    const size_t tris = _indices.size() / 3;
+    size_t t = 0;
+    while (t < tris) {
+        int* idx = &_indices[t * 3];
+        int slotIndex[4] = {-1, -1, -1, -1};
+        int action = t + 1 < tris ? ClassifyPair(idx, slotIndex) : -1;
+        if (action == 0 || action == 1) {
+            // Drawn directly unless it is not in whole pixels: then SDL rasterises it.
+            sendPending();
+            if (!DrawRectanglePair(slotIndex)) {
+                const int order[6] = {0, 1, 2, 2, 3, 0};
+                for (int k = 0; k < 6; ++k) _fixedIndices.push_back(slotIndex[order[k]]);
+            }
+            t += 2;
+            continue;
+        }
+        if (action == 2) {
+            _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+            _fixedIndices.insert(_fixedIndices.end(), {idx[0], idx[0], idx[0]});
+            _fixedIndices.insert(_fixedIndices.end(), idx + 3, idx + 6);
+            t += 2;
+            continue;
+        }
+        _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+        t += 1;
+    }
+    sendPending();
+}
+
 void Graphics2D::FlushBatch() {
     if (!_indices.empty() && _renderer) {
-        if (_batchTexture) ResplitRectanglePairs();
+        const bool software = _raster.hasTarget() && (!_batchTexture || _batchImage.pixels);
+        if (_batchTexture && !software) ResplitRectanglePairs();
         SDL_BlendMode mode = _batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (_batchTexture)
             SDL_SetTextureBlendMode(_batchTexture, mode);
         else
             SDL_SetRenderDrawBlendMode(_renderer, mode);
-        SDL_RenderGeometry(_renderer, _batchTexture, _verts.data(), static_cast<int>(_verts.size()), _indices.data(),
-                           static_cast<int>(_indices.size()));
+        if (software)
+            DrawBatchInSoftware();
+        else
+            SendTriangles(_indices);
         ++_drawCalls;
     }
     _verts.clear();
     _indices.clear();
 }
 
-void Graphics2D::SetTexture(SDL_Texture* t, bool opaque) {
+void Graphics2D::SetTexture(const Texture* texture, SDL_Texture* t, bool opaque) {
     if (t != _batchTexture || opaque != _batchOpaque) {
         FlushBatch();
         _batchOpaque = opaque;
         if (t == _batchTexture) return;
         _batchTexture = t;
+        _batchImage = texture && t ? texture->UploadedPixels() : PixelImage{};
+        _batchBilinear = !texture || texture->filterMode() == FilterMode::Bilinear;
         int w = 1, h = 1;
         if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         _texW = static_cast<float>(w);
@@ -264,7 +354,7 @@ bool Graphics2D::ClipRejectsTransformed(const Vector2* pts, int n) const {
     return x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1 || cx1 <= cx0 || cy1 <= cy0;
 }
 
-void Graphics2D::Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1,
+void Graphics2D::Quad(const Texture* texture, SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0, Vector2 t1,
                       Vector2 t2, Vector2 t3, uint32_t color) {
     Vector2 p[4] = {p0, p1, p2, p3};
     Vector2 t[4] = {t0, t1, t2, t3};
@@ -309,7 +399,7 @@ void Graphics2D::Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 
                 t[i] = ct[i];
             }
     }
-    SetTexture(tex, (tex == nullptr || opaqueTexture) && (color >> 24) == 0xFF);
+    SetTexture(texture, tex, (tex == nullptr || (texture && texture->isOpaque())) && (color >> 24) == 0xFF);
     Reserve(4, 6);
     int base = static_cast<int>(_verts.size());
     for (int i = 0; i < 4; ++i) PushTransformed(p[i], color, t[i].x, t[i].y);
@@ -322,7 +412,7 @@ void Graphics2D::DrawRect(Rect dst, Color color) {
     if (!g || color.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
     uint32_t c = Pack(ToSdl(color));
     Vector2 z(0);
-    g->Quad(nullptr, false, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, z, z, z, z, c);
+    g->Quad(nullptr, nullptr, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, z, z, z, z, c);
 }
 
 void Graphics2D::DrawTexture(const Texture& texture, Rect dst, Rect uv, Color tint) {
@@ -331,7 +421,7 @@ void Graphics2D::DrawTexture(const Texture& texture, Rect dst, Rect uv, Color ti
     SDL_Texture* t = texture.NativeTexture();
     if (!t) return;
     uint32_t c = Pack(ToSdl(tint));
-    g->Quad(t, texture.isOpaque(), {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, {uv.x, uv.y},
+    g->Quad(&texture, t, {dst.x, dst.y}, {dst.x, dst.yMax()}, {dst.xMax(), dst.yMax()}, {dst.xMax(), dst.y}, {uv.x, uv.y},
             {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, c);
 }
 
@@ -376,7 +466,7 @@ void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float bo
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
-            g->Quad(t, sprite.texture && sprite.texture->isOpaque(), {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
+            g->Quad(sprite.texture.get(), t, {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
                     {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, c);
         }
 }
@@ -478,7 +568,7 @@ void Graphics2D::DrawGeometry(const Texture* texture, const std::vector<Vertex2D
     if (texture && !t) return;
     bool opaque = !texture || texture->isOpaque();
     for (size_t i = 0; opaque && i < vertices.size(); ++i) opaque = vertices[i].color.a >= 1.0f;
-    g->SetTexture(t, opaque);
+    g->SetTexture(texture, t, opaque);
     if (g->_verts.size() + vertices.size() > kMaxBatchVertices) g->FlushBatch();
     int base = static_cast<int>(g->_verts.size());
     int count = static_cast<int>(vertices.size());
@@ -498,7 +588,7 @@ void Graphics2D::DrawQuad(const Texture* texture, const Vector2 corners[4], cons
     if (!g || tint.a <= 0.0f) return;
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
-    g->Quad(t, texture && texture->isOpaque(), corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2],
+    g->Quad(texture, t, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2],
             uvs[3], Pack(ToSdl(tint)));
 }
 
@@ -512,7 +602,7 @@ void Graphics2D::DrawTriangle(const Texture* texture, const Vector2 corners[3], 
     SDL_Texture* t = NativeOf(texture);
     if (texture && !t) return;
     uint32_t c = Pack(ToSdl(tint));
-    g->SetTexture(t, (!texture || texture->isOpaque()) && (c >> 24) == 0xFF);
+    g->SetTexture(texture, t, (!texture || texture->isOpaque()) && (c >> 24) == 0xFF);
     g->Reserve(3, 3);
     int base = static_cast<int>(g->_verts.size());
     for (int i = 0; i < 3; ++i) g->PushTransformed(p[i], c, uvs[i].x, uvs[i].y);
@@ -529,7 +619,7 @@ void Graphics2D::DrawLine(Vector2 from, Vector2 to, float width, Color color) {
     if (len < 1e-6f) return;
     Vector2 n = Vector2(-d.y, d.x) / len * (width * 0.5f);
     Vector2 z(0);
-    g->Quad(nullptr, false, from - n, from + n, to + n, to - n, z, z, z, z, Pack(ToSdl(color)));
+    g->Quad(nullptr, nullptr, from - n, from + n, to + n, to - n, z, z, z, z, Pack(ToSdl(color)));
 }
 
 void Graphics2D::PushClip(Rect clip) {
@@ -566,6 +656,7 @@ void Graphics2D::ApplyClip() {
     if (!_renderer) return;
     if (_clips.empty()) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _raster.NoClip();
         return;
     }
     const Rect& c = _clips.back();
@@ -573,6 +664,7 @@ void Graphics2D::ApplyClip() {
     int y0 = static_cast<int>(std::lround(c.y)), y1 = static_cast<int>(std::lround(c.yMax()));
     SDL_Rect r{x0, _h - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(_renderer, &r);
+    _raster.SetClip({r.x, r.y, r.x + r.w, r.y + r.h});
 }
 
 void Graphics2D::PushMatrix(const glm::mat3& m) {

@@ -7,8 +7,11 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -69,7 +72,9 @@ public:
     // --- for the render system ---
     Graphics2D();
     ~Graphics2D();
-    void Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight);
+    // softwareFrame: the renderer's own ARGB surface when it is the target; batches
+    // are then drawn into it directly where the rasteriser covers them.
+    void Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight, SDL_Surface* softwareFrame = nullptr);
     void End();
     // Number of SDL_RenderGeometry calls since Begin (for benchmarks and tests).
     int drawCalls() const { return _drawCalls; }
@@ -77,21 +82,34 @@ public:
 private:
     static Graphics2D* Active();
     // Starts a new batch when the texture or the blending changes.
-    void SetTexture(SDL_Texture* t, bool opaque);
+    void SetTexture(const Texture* texture, SDL_Texture* t, bool opaque);
     void Reserve(size_t vertices, size_t indices);
     // Appends a vertex already in target pixels (y up); returns its index in the batch.
     void Push(Vector2 p, uint32_t packedColor, float u, float v);
     void PushTransformed(Vector2 p, uint32_t packedColor, float u, float v);
     void FlushBatch();
+    // What the triangles at idx and idx+3 are: -1 not a rectangle pair, 0 a pair
+    // split along the diagonal SDL blits, 1 split along the other, 2 a pair whose
+    // texture runs turned. slotIndex receives the corners (y down: top-left,
+    // top-right, bottom-right, bottom-left) of a pair.
+    int ClassifyPair(const int* idx, int slotIndex[4]) const;
     void ResplitRectanglePairs();
+    // Draws the batch with the rasteriser: rectangle pairs directly, runs of other
+    // triangles through SDL in between, in order.
+    void DrawBatchInSoftware();
+    bool DrawRectanglePair(const int slotIndex[4]);
+    void SendTriangles(const std::vector<int>& indices);
     void ApplyClip();
     bool ClipRejectsTransformed(const Vector2* pts, int n) const;
-    void Quad(SDL_Texture* tex, bool opaqueTexture, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0,
+    void Quad(const Texture* texture, SDL_Texture* tex, Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3, Vector2 t0,
               Vector2 t1, Vector2 t2, Vector2 t3, uint32_t color);
 
     SDL_Renderer* _renderer = nullptr;
     int _w = 0, _h = 0;
     SDL_Texture* _batchTexture = nullptr;
+    PixelImage _batchImage;
+    bool _batchBilinear = true;
+    SoftwareRasterizer _raster;
     bool _batchOpaque = false;
     float _texW = 1, _texH = 1;
     std::vector<SDL_Vertex> _verts;

@@ -153,6 +153,10 @@ void RenderSystem::BeginFrame() {
     if (_serial) RenderDevice::SetCurrent(_serial);
 }
 
+SDL_Surface* RenderSystem::DirectFrame() const {
+    return _mode == Mode::Headless && _ownRasterizer ? _surface : nullptr;
+}
+
 void RenderSystem::BindFrame() { SDL_SetRenderTarget(_renderer, _mode == Mode::Window ? _frame : nullptr); }
 
 void RenderSystem::Render() {
@@ -180,7 +184,7 @@ void RenderSystem::Render() {
         _overlaysSorted = true;
     }
     BindFrame();
-    _g2d.Begin(_renderer, _frameW, _frameH);
+    _g2d.Begin(_renderer, _frameW, _frameH, DirectFrame());
     // Overlays may add or remove overlays while drawing: walk a snapshot of ids.
     std::vector<int> ids;
     ids.reserve(_overlays.size());
@@ -321,7 +325,7 @@ void RenderSystem::RenderCamera(Camera& cam) {
             SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         }
     }
-    _g2d.Begin(_renderer, tw, th);
+    _g2d.Begin(_renderer, tw, th, cam.targetTexture ? nullptr : DirectFrame());
     if (partial) Graphics2D::PushClip(pr);
 
     _items.clear();

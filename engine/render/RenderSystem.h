@@ -47,6 +47,10 @@ public:
     int framesRendered() const { return _framesRendered; }
     // Draw calls sent by the last frame.
     int lastDrawCalls() const { return _lastDrawCalls; }
+    // Headless frames draw rectangles with our own rasteriser (on by default);
+    // off, everything goes through SDL's software renderer (for comparisons).
+    bool ownRasterizer() const { return _ownRasterizer; }
+    void set_ownRasterizer(bool on) { _ownRasterizer = on; }
 
     // A drawing pass after the cameras; lower order draws first (under higher).
     int AddOverlay(int order, std::function<void()> draw);
@@ -100,6 +104,8 @@ private:
     };
     bool Attach(SDL_Renderer* renderer);
     void BindFrame();
+    // The frame's pixels for Graphics2D to draw into directly, when it may.
+    SDL_Surface* DirectFrame() const;
     void RenderCameras();
     void RenderCamera(Camera& camera);
     void UpdateVisibility();
@@ -113,6 +119,7 @@ private:
     int _frameW = 0, _frameH = 0;
     int _framesRendered = 0;
     int _lastDrawCalls = 0;
+    bool _ownRasterizer = true;
     int _cameraDrawCalls = 0;
     Graphics2D _g2d;
     std::vector<Overlay> _overlays;

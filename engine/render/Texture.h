@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/assets/Asset.h"
+#include "engine/render/PixelImage.h"
 
 struct SDL_Texture;
 
@@ -27,6 +28,9 @@ public:
     // True when every pixel is fully opaque (known after the upload): such
     // pictures are copied without blending, which is much cheaper in software.
     virtual bool isOpaque() const { return false; }
+    // The pixels of the uploaded texture (as NativeTexture last uploaded them), for
+    // drawing into a software frame without the renderer; empty when not kept.
+    virtual PixelImage UploadedPixels() const { return {}; }
 
 protected:
     // Drops the uploaded texture (when its renderer is still alive).

@@ -103,7 +103,10 @@ SDL_Texture* Texture2D::NativeTexture() const {
     }
     if (_dirty) {
         // Our rows run bottom-up and pack RGBA; SDL wants top-down ARGB.
-        std::vector<uint32_t> up(static_cast<size_t>(uw) * uh);
+        std::vector<uint32_t>& up = _upload;
+        up.resize(static_cast<size_t>(uw) * uh);
+        _uploadW = uw;
+        _uploadH = uh;
         uint32_t alphaAnd = 0xFF;
         for (uint32_t p : _pixels) alphaAnd &= p;
         _opaque = (alphaAnd & 0xFF) == 0xFF;
@@ -119,6 +122,11 @@ SDL_Texture* Texture2D::NativeTexture() const {
         _dirty = false;
     }
     return _native;
+}
+
+PixelImage Texture2D::UploadedPixels() const {
+    if (_dirty || _upload.empty()) return {};
+    return {_upload.data(), _uploadW, _uploadH};
 }
 
 }  // namespace engine

@@ -45,10 +45,13 @@ public:
 
     SDL_Texture* NativeTexture() const override;
     bool isOpaque() const override { return _opaque; }
+    PixelImage UploadedPixels() const override;
 
 private:
     int _width, _height;
     std::vector<uint32_t> _pixels;
+    mutable std::vector<uint32_t> _upload;  // ARGB, top row first, tiny pictures repeated
+    mutable int _uploadW = 0, _uploadH = 0;
     mutable bool _dirty = true;
     mutable bool _opaque = false;
 };

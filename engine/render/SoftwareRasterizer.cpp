@@ -1,0 +1,284 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+constexpr int kFracBits = 7;  // bilinear weights, as SDL's linear stretch
+constexpr int kFracOne = 1 << kFracBits;
+
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+inline uint32_t Modulate(uint32_t p, SoftwareRasterizer::Rgba t) {
+    return Pack(((p >> 24) * t.a) / 255, (((p >> 16) & 0xFF) * t.r) / 255, (((p >> 8) & 0xFF) * t.g) / 255,
+                ((p & 0xFF) * t.b) / 255);
+}
+
+// Straight-alpha source over the destination, each product truncated (SDL's general blitter).
+inline uint32_t BlendOver(uint32_t s, uint32_t d) {
+    uint32_t sa = s >> 24;
+    if (sa == 0xFF) return s;
+    if (sa == 0) return d;
+    uint32_t sr = (((s >> 16) & 0xFF) * sa) / 255, sg = (((s >> 8) & 0xFF) * sa) / 255, sb = ((s & 0xFF) * sa) / 255;
+    uint32_t k = 255 - sa;
+    return Pack(sa + (k * (d >> 24)) / 255, sr + (k * ((d >> 16) & 0xFF)) / 255, sg + (k * ((d >> 8) & 0xFF)) / 255,
+                sb + (k * (d & 0xFF)) / 255);
+}
+
+// SDL's per-pixel-alpha blit (untinted, unscaled): s * a / 256 + d * (255 - a) / 256
+// per channel, each truncated, the source's alpha channel counting as full.
+// Red with blue and alpha with green go through one multiply each.
+inline uint32_t BlendPixelAlpha(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 0xFF) return s;
+    if (a == 0) return d;
+    const uint32_t k = 255 - a;
+    const uint32_t rb = (((s & 0xFF00FF) * a) >> 8 & 0xFF00FF) + (((d & 0xFF00FF) * k) >> 8 & 0xFF00FF);
+    const uint32_t ag = ((((s >> 8) & 0xFF) | 0xFF0000) * a >> 8 & 0xFF00FF) + ((((d >> 8) & 0xFF00FF) * k) >> 8 & 0xFF00FF);
+    return rb | (ag << 8);
+}
+
+// Bilinear blend of four texels with 7-bit weights: the two columns' vertical
+// blends kept exact, one truncation at the end (SDL's SSE2 linear stretch).
+inline uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fx, int fy) {
+    const uint32_t gy = static_cast<uint32_t>(kFracOne - fy), hy = static_cast<uint32_t>(fy);
+    const uint32_t gx = static_cast<uint32_t>(kFracOne - fx), hx = static_cast<uint32_t>(fx);
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t left = ((p00 >> shift) & 0xFF) * gy + ((p10 >> shift) & 0xFF) * hy;
+        uint32_t right = ((p01 >> shift) & 0xFF) * gy + ((p11 >> shift) & 0xFF) * hy;
+        out |= ((left * gx + right * hx) >> (2 * kFracBits)) << shift;
+    }
+    return out;
+}
+#if defined(__SSE2__)
+// Exact floor(x / 255) in 16-bit lanes for x up to 255 * 255.
+inline __m128i Div255(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+// Each pixel's alpha in all four of its 16-bit lanes.
+inline __m128i SpreadAlpha(__m128i px16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF); }
+#endif
+
+// A row of BlendPixelAlpha, four pixels at a time where it can.
+void RowPixelAlpha(const uint32_t* s, uint32_t* d, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(255);
+    const __m128i amask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i av = _mm_and_si128(sv, amask);
+        const __m128i clear = _mm_cmpeq_epi32(av, zero), opaque = _mm_cmpeq_epi32(av, amask);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i sf = _mm_or_si128(sv, amask);
+        const __m128i alo = SpreadAlpha(_mm_unpacklo_epi8(sv, zero)), ahi = SpreadAlpha(_mm_unpackhi_epi8(sv, zero));
+        const __m128i klo = _mm_sub_epi16(ff, alo), khi = _mm_sub_epi16(ff, ahi);
+        const __m128i lo =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(sf, zero), alo), 8),
+                          _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), klo), 8));
+        const __m128i hi =
+            _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(sf, zero), ahi), 8),
+                          _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), khi), 8));
+        __m128i r = _mm_packus_epi16(lo, hi);
+        r = _mm_or_si128(_mm_and_si128(opaque, sv), _mm_andnot_si128(opaque, r));
+        r = _mm_or_si128(_mm_and_si128(clear, dv), _mm_andnot_si128(clear, r));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), r);
+    }
+#endif
+    for (; x < n; ++x) d[x] = BlendPixelAlpha(s[x], d[x]);
+}
+
+// A row of BlendOver(Modulate(s, tint), d), four pixels at a time where it can.
+void RowModulateBlend(const uint32_t* s, uint32_t* d, int n, SoftwareRasterizer::Rgba t) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(255);
+    const __m128i tint = _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i m = Div255(_mm_mullo_epi16(s16, tint));
+        const __m128i a = SpreadAlpha(m);
+        const __m128i premul = Div255(_mm_mullo_epi16(m, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLanes)));
+        return _mm_add_epi16(premul, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(ff, a))));
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
+        const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) d[x] = BlendOver(Modulate(s[x], t), d[x]);
+}
+
+// A row of bilinear samples between source rows s0 and s1.
+void RowBilinear(const uint32_t* s0, const uint32_t* s1, const SoftwareRasterizer::Tap* cols, int fy, uint32_t* out,
+                 int n) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wy0 = _mm_set1_epi16(static_cast<short>(kFracOne - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    for (int x = 0; x < n; ++x) {
+        const SoftwareRasterizer::Tap& c = cols[x];
+        const __m128i top = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(s0[c.i0])), _mm_cvtsi32_si128(static_cast<int>(s0[c.i1]))),
+            zero);
+        const __m128i bottom = _mm_unpacklo_epi8(
+            _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(s1[c.i0])), _mm_cvtsi32_si128(static_cast<int>(s1[c.i1]))),
+            zero);
+        // Vertical blends of both columns, exact in 16 bits: [left c0..c3, right c0..c3].
+        const __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, wy0), _mm_mullo_epi16(bottom, wy1));
+        // Left and right side by side per channel, weighted and summed in 32 bits.
+        const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+        const short gx = static_cast<short>(kFracOne - c.frac), hx = static_cast<short>(c.frac);
+        const __m128i sum = _mm_madd_epi16(pairs, _mm_set_epi16(hx, gx, hx, gx, hx, gx, hx, gx));
+        const __m128i px = _mm_srli_epi32(sum, 2 * kFracBits);
+        const __m128i packed = _mm_packs_epi32(px, px);
+        out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+    }
+#else
+    for (int x = 0; x < n; ++x) {
+        const SoftwareRasterizer::Tap& c = cols[x];
+        out[x] = Bilinear(s0[c.i0], s0[c.i1], s1[c.i0], s1[c.i1], c.frac, fy);
+    }
+#endif
+}
+}  // namespace
+
+void SoftwareRasterizer::SetTarget(uint32_t* pixels, int pitchPixels, int width, int height) {
+    _pixels = pixels;
+    _pitch = pitchPixels;
+    _w = width;
+    _h = height;
+    NoClip();
+}
+
+void SoftwareRasterizer::SetClip(Box c) {
+    _clip = {std::max(c.x0, 0), std::max(c.y0, 0), std::min(c.x1, _w), std::min(c.y1, _h)};
+}
+
+void SoftwareRasterizer::NoClip() { _clip = {0, 0, _w, _h}; }
+
+SoftwareRasterizer::Box SoftwareRasterizer::Clipped(Box b) const {
+    return {std::max(b.x0, _clip.x0), std::max(b.y0, _clip.y0), std::min(b.x1, _clip.x1), std::min(b.y1, _clip.y1)};
+}
+
+void SoftwareRasterizer::FillRect(Box dst, Rgba c, bool blend) {
+    Box b = Clipped(dst);
+    if (!_pixels || b.x1 <= b.x0 || b.y1 <= b.y0) return;
+    const int n = b.x1 - b.x0;
+    if (!blend || c.a == 0xFF) {
+        const uint32_t p = Pack(c.a, c.r, c.g, c.b);
+        for (int y = b.y0; y < b.y1; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch + b.x0, n, p);
+        return;
+    }
+    if (c.a == 0) return;
+    // The colour premultiplied once; each channel then adds the destination's share.
+    const uint32_t a = c.a, k = 255 - a;
+    const uint32_t pr = (c.r * a) / 255, pg = (c.g * a) / 255, pb = (c.b * a) / 255;
+    for (int y = b.y0; y < b.y1; ++y) {
+        uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
+        for (int x = 0; x < n; ++x) {
+            uint32_t q = d[x];
+            d[x] = Pack(a + (k * (q >> 24)) / 255, pr + (k * ((q >> 16) & 0xFF)) / 255,
+                        pg + (k * ((q >> 8) & 0xFF)) / 255, pb + (k * (q & 0xFF)) / 255);
+        }
+    }
+}
+
+// Texel centres stepped in 16.16 fixed point from half a step in (SDL's scaled blit).
+void SoftwareRasterizer::NearestTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps) {
+    taps.resize(static_cast<size_t>(dstCount));
+    const uint64_t inc = (static_cast<uint64_t>(srcCount) << 16) / static_cast<uint64_t>(dstCount);
+    uint64_t pos = inc / 2;
+    for (int i = 0; i < dstCount; ++i, pos += inc) {
+        int s = std::min(static_cast<int>(pos >> 16), srcCount - 1);
+        taps[static_cast<size_t>(flip ? dstCount - 1 - i : i)] = {s, s, 0};
+    }
+}
+
+// Pixel centres mapped onto texel centres in 16.16, clamped at both ends (SDL's linear stretch).
+void SoftwareRasterizer::LinearTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps) {
+    taps.resize(static_cast<size_t>(dstCount));
+    const int64_t step = (static_cast<int64_t>(srcCount) << 16) / dstCount;
+    int64_t pos = (int64_t{1 << 15} * srcCount) / dstCount - (1 << 15);
+    for (int i = 0; i < dstCount; ++i, pos += step) {
+        Tap t{0, 0, 0};
+        if (pos >= 0) {
+            int s = static_cast<int>(pos >> 16);
+            if (s > srcCount - 2) {
+                t = {srcCount - 1, srcCount - 1, 0};
+            } else {
+                t = {s, s + 1, static_cast<int>((pos >> (16 - kFracBits)) & (kFracOne - 1))};
+            }
+        }
+        taps[static_cast<size_t>(flip ? dstCount - 1 - i : i)] = t;
+    }
+}
+
+void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, bool flipX, bool flipY, bool bilinear,
+                                  Rgba tint, bool blend) {
+    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0, dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
+    if (!_pixels || !image.pixels || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+    if (src.x0 < 0 || src.y0 < 0 || src.x1 > image.width || src.y1 > image.height) return;
+    Box b = Clipped(dst);
+    if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+    const bool scaled = sw != dw || sh != dh;
+    const bool linear = bilinear && scaled;
+    if (linear) {
+        LinearTaps(sw, dw, flipX, _cols);
+        LinearTaps(sh, dh, flipY, _rows);
+    } else {
+        NearestTaps(sw, dw, flipX, _cols);
+        NearestTaps(sh, dh, flipY, _rows);
+    }
+    const bool white = tint.r == 0xFF && tint.g == 0xFF && tint.b == 0xFF && tint.a == 0xFF;
+    const int n = b.x1 - b.x0;
+    const Tap* cols = _cols.data() + (b.x0 - dst.x0);
+    _row.resize(static_cast<size_t>(n));
+    uint32_t* row = _row.data();
+    for (int y = b.y0; y < b.y1; ++y) {
+        const Tap& r = _rows[static_cast<size_t>(y - dst.y0)];
+        const uint32_t* s0 = image.pixels + static_cast<size_t>(src.y0 + r.i0) * image.width + src.x0;
+        uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
+        // The source row as it lands on the destination (straight alpha, untinted).
+        const uint32_t* line;
+        if (!scaled && !flipX) {
+            line = s0 + (b.x0 - dst.x0);
+        } else if (!linear) {
+            for (int x = 0; x < n; ++x) row[x] = s0[cols[x].i0];
+            line = row;
+        } else {
+            const uint32_t* s1 = image.pixels + static_cast<size_t>(src.y0 + r.i1) * image.width + src.x0;
+            RowBilinear(s0, s1, cols, r.frac, row, n);
+            line = row;
+        }
+        if (!blend) {
+            if (white)
+                std::memcpy(d, line, static_cast<size_t>(n) * sizeof(uint32_t));
+            else
+                for (int x = 0; x < n; ++x) d[x] = Modulate(line[x], tint);
+        } else if (white && (!scaled || linear || flipX || flipY)) {
+            // Bilinear stretches and mirrored copies reach SDL's frame through an
+            // intermediate picture and an unscaled blit, like unscaled copies.
+            RowPixelAlpha(line, d, n);
+        } else {
+            RowModulateBlend(line, d, n, tint);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/PixelImage.h"
+
+namespace engine {
+
+// Draws axis-aligned rectangles straight into a 32-bit ARGB frame (top row first):
+// solid fills and stretched copies of a picture's rectangle, tinted and blended.
+// It is the headless frame's fast path for what SDL's software renderer would
+// draw as fills and blits, and computes what SDL's blitters compute: the same
+// texel picked (nearest) or interpolated (bilinear, 7-bit weights), the same
+// integer blending. Pixels outside the clip rectangle are never touched.
+class SoftwareRasterizer {
+public:
+    struct Rgba {
+        uint8_t r, g, b, a;
+    };
+    // A rectangle in target pixels, y down, [x0, x1) x [y0, y1).
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+
+    void SetTarget(uint32_t* pixels, int pitchPixels, int width, int height);
+    bool hasTarget() const { return _pixels != nullptr; }
+    // Limits drawing to the box (clamped to the target); NoClip lifts the limit.
+    void SetClip(Box clip);
+    void NoClip();
+
+    void FillRect(Box dst, Rgba color, bool blend);
+    // Copies the picture's rectangle src (x0, y0 its top-left texel) onto dst,
+    // stretched to it, mirrored when asked; the tint multiplies the texels.
+    void CopyRect(const PixelImage& image, Box src, Box dst, bool flipX, bool flipY, bool bilinear, Rgba tint,
+                  bool blend);
+
+    // Per destination column or row: source index, the next one and the weight of the next (0..128).
+    struct Tap {
+        int i0, i1, frac;
+    };
+
+private:
+    static void NearestTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
+    static void LinearTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
+    Box Clipped(Box b) const;
+
+    uint32_t* _pixels = nullptr;
+    int _pitch = 0, _w = 0, _h = 0;
+    Box _clip{0, 0, 0, 0};
+    std::vector<Tap> _cols, _rows;
+    std::vector<uint32_t> _row;
+};
+
+}  // namespace engine
