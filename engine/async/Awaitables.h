@@ -13,6 +13,17 @@ double AsyncRealTime();
 // Works in Routine and Task alike; a cancelled token resumes a Task by throwing.
 struct WaitAwaitable {
     WaitCondition wait;
+    WaitAwaitable() = default;
+    WaitAwaitable(const WaitAwaitable&) = default;
+    WaitAwaitable(WaitAwaitable&&) = default;
+    WaitAwaitable& operator=(const WaitAwaitable&) = default;
+    WaitAwaitable& operator=(WaitAwaitable&&) = default;
+    // Idempotent: this compiler destroys a temporary awaitable of a co_await
+    // expression twice, so its owning members are emptied first.
+    ~WaitAwaitable() {
+        wait.predicate = nullptr;
+        wait.token = CancellationToken();
+    }
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
@@ -66,6 +77,9 @@ struct WaitForFixedUpdate : WaitAwaitable {
 };
 
 // Resumes after Update on the first frame the predicate is true (checked from the next frame).
+// Capture only plain values and pointers in a predicate written inside the co_await
+// expression: this compiler destroys such a closure temporary twice, so a captured
+// shared_ptr or string would be released twice. Name the awaitable first otherwise.
 struct WaitUntil : WaitAwaitable {
     explicit WaitUntil(std::function<bool()> pred, CancellationToken t = {}) {
         wait.kind = WaitCondition::Kind::Until;

@@ -22,6 +22,12 @@ class CancellationToken {
 public:
     CancellationToken() = default;
     explicit CancellationToken(std::shared_ptr<CancellationState> s) : _state(std::move(s)) {}
+    CancellationToken(const CancellationToken&) = default;
+    CancellationToken(CancellationToken&&) = default;
+    CancellationToken& operator=(const CancellationToken&) = default;
+    CancellationToken& operator=(CancellationToken&&) = default;
+    // Idempotent (a token passed in a co_await expression may be destroyed twice).
+    ~CancellationToken() { _state.reset(); }
     bool IsCancellationRequested() const { return _state && _state->cancelled; }
     bool CanBeCanceled() const { return _state != nullptr; }
     void ThrowIfCancellationRequested() const {

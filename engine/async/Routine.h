@@ -48,8 +48,14 @@ public:
     }
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
+    // Idempotent: this compiler destroys some temporaries of a co_await expression
+    // twice, so the handle is cleared before the frame is destroyed.
     ~Routine() {
-        if (_h) _h.destroy();
+        if (_h) {
+            Handle h = _h;
+            _h = {};
+            h.destroy();
+        }
     }
 
     bool valid() const { return static_cast<bool>(_h); }

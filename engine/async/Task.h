@@ -73,6 +73,12 @@ public:
 
     Task() = default;
     explicit Task(std::shared_ptr<TaskState<T>> s) : _state(std::move(s)) {}
+    Task(const Task&) = default;
+    Task(Task&&) = default;
+    Task& operator=(const Task&) = default;
+    Task& operator=(Task&&) = default;
+    // Idempotent: a task awaited as a temporary may be destroyed twice by this compiler.
+    ~Task() { _state.reset(); }
 
     bool IsCompleted() const { return _state && _state->done; }
     bool IsCanceled() const { return _state && _state->canceled; }

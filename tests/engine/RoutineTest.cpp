@@ -209,3 +209,35 @@ TEST_F(RoutineTest, RoutineCanAwaitATask) {
     h.RunFor(0.3f);
     EXPECT_EQ(a->got, 42);
 }
+
+namespace {
+Task<int> Echo(int v, CancellationToken t) {
+    co_await Delay(0.02f, t);
+    co_return v;
+}
+Task<> AwaitTemporaries(std::weak_ptr<int>* probe, int* sum, CancellationToken t) {
+    auto keep = std::make_shared<int>(7);
+    *probe = keep;
+    for (int i = 0; i < 3; ++i) {
+        *sum += co_await Echo(i, t);                         // a task temporary
+        co_await WaitForSeconds(0.01f, t);                   // an awaitable holding a token
+        int* k = keep.get();  // predicates hold plain pointers (see Awaitables.h)
+        co_await WaitUntil([k] { return *k == 7; });
+    }
+    *sum += *keep;
+}
+}  // namespace
+
+// Temporaries in co_await expressions that own references must not release them
+// more than once: the counts stay right and nothing is freed early.
+TEST_F(RoutineTest, AwaitedTemporariesKeepTheirReferencesRight) {
+    CancellationTokenSource cts;
+    std::weak_ptr<int> probe;
+    int sum = 0;
+    auto t = AwaitTemporaries(&probe, &sum, cts.Token());
+    h.RunFor(0.5f);
+    EXPECT_TRUE(t.IsCompleted());
+    EXPECT_FALSE(t.IsFaulted());
+    EXPECT_EQ(sum, 0 + 1 + 2 + 7);
+    EXPECT_TRUE(probe.expired());  // released exactly once, when the task ended
+}
