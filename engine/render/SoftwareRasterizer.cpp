@@ -114,8 +114,10 @@ void RowModulateBlend(const uint32_t* s, uint32_t* d, int n, SoftwareRasterizer:
         const __m128i premul = Div255(_mm_mullo_epi16(m, _mm_or_si128(_mm_and_si128(a, colourLanes), alphaLanes)));
         return _mm_add_epi16(premul, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(ff, a))));
     };
+    const __m128i amask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; x + 4 <= n; x += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), zero)) == 0xFFFF) continue;  // all clear
         const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
         const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
@@ -131,6 +133,21 @@ void RowBilinear(const uint32_t* s0, const uint32_t* s1, const SoftwareRasterize
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i wy0 = _mm_set1_epi16(static_cast<short>(kFracOne - fy)), wy1 = _mm_set1_epi16(static_cast<short>(fy));
+    if (fy == 0) {
+        // On a texel row (unstretched heights): only the horizontal blend is left,
+        // which gives the same as the full blend with a zero vertical weight.
+        for (int x = 0; x < n; ++x) {
+            const SoftwareRasterizer::Tap& c = cols[x];
+            const __m128i l = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s0[c.i0])), zero);
+            const __m128i r = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(s0[c.i1])), zero);
+            const short gx = static_cast<short>(kFracOne - c.frac), hx = static_cast<short>(c.frac);
+            const __m128i sum = _mm_madd_epi16(_mm_unpacklo_epi16(l, r), _mm_set_epi16(hx, gx, hx, gx, hx, gx, hx, gx));
+            const __m128i px = _mm_srli_epi32(sum, kFracBits);
+            const __m128i packed = _mm_packs_epi32(px, px);
+            out[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+        }
+        return;
+    }
     for (int x = 0; x < n; ++x) {
         const SoftwareRasterizer::Tap& c = cols[x];
         const __m128i top = _mm_unpacklo_epi8(
@@ -154,6 +171,19 @@ void RowBilinear(const uint32_t* s0, const uint32_t* s1, const SoftwareRasterize
         const SoftwareRasterizer::Tap& c = cols[x];
         out[x] = Bilinear(s0[c.i0], s0[c.i1], s1[c.i0], s1[c.i1], c.frac, fy);
     }
+#endif
+}
+// Asks for the cache lines of n pixels from p: the frame is far bigger than the
+// caches, and a sprite's next row is a whole frame row away.
+inline void Prefetch(const uint32_t* p, int n) {
+#if defined(__SSE2__)
+    const char* c = reinterpret_cast<const char*>(p);
+    const char* end = reinterpret_cast<const char*>(p + n);
+    for (; c < end; c += 64) _mm_prefetch(c, _MM_HINT_T0);
+    _mm_prefetch(end - 1, _MM_HINT_T0);
+#else
+    (void)p;
+    (void)n;
 #endif
 }
 }  // namespace
@@ -254,6 +284,7 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         const Tap& r = _rows[static_cast<size_t>(y - dst.y0)];
         const uint32_t* s0 = image.pixels + static_cast<size_t>(src.y0 + r.i0) * image.width + src.x0;
         uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
+        if (y + 1 < b.y1) Prefetch(d + _pitch, n);
         // The source row as it lands on the destination (straight alpha, untinted).
         const uint32_t* line;
         if (!scaled && !flipX) {
