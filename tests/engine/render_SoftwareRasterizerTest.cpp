@@ -59,7 +59,7 @@ std::shared_ptr<Texture2D> Solid(int w, int h, Color c) {
 
 // The rasteriser draws what SDL's software renderer draws: the same pixels but
 // for a few bilinear samples a level or two apart.
-TEST(RenderSoftwareRasterizer, MatchesTheSdlRendererWithinOneLevel) {
+TEST(RenderSoftwareRasterizer, MatchesTheSdlRenderer) {
     auto pic = Picture(37, 23, FilterMode::Point);
     auto smooth = Picture(37, 23, FilterMode::Bilinear);
     auto opaque = Solid(8, 8, Color(0.9f, 0.3f, 0.1f, 1));
@@ -123,5 +123,142 @@ TEST(RenderSoftwareRasterizer, MatchesTheSdlRendererWithinOneLevel) {
         EXPECT_LE(worst, 2) << c.name << ": " << differing << " pixels differ; worst at (" << at % 1080 << ", "
                             << at / 1080 << ") sdl " << std::hex << sdl[at] << " own " << own[at];
         EXPECT_LE(differing, 200u) << c.name;
+    }
+}
+
+// Neighbouring quads with fractional shared edges (tiles, 9-slice pieces) cover
+// each pixel once: no gaps, no seams blended twice.
+TEST(RenderSoftwareRasterizer, NeighbouringQuadsBlendEveryPixelOnce) {
+    auto white = Solid(4, 4, Color::white());
+    auto panel = Sprite::Create(white, {0.5f, 0.5f}, 100, Vector4(1, 1, 1, 1));
+    struct Case {
+        const char* name;
+        Rect area;  // what the draws cover together
+        std::function<void()> draw;
+    };
+    const Color half(1, 1, 1, 0.5f);
+    const Case cases[] = {
+        {"rects side by side", Rect(10, 10, 21, 20),
+         [&] {
+             Graphics2D::DrawRect(Rect(10.3f, 10, 10.4f, 20), half);
+             Graphics2D::DrawRect(Rect(20.7f, 10, 10.5f, 20), half);
+         }},
+        {"textures stacked", Rect(40, 10, 20, 21),
+         [&] {
+             Graphics2D::DrawTexture(*white, Rect(40, 10.4f, 20, 10.3f), Rect(0, 0, 1, 1), half);
+             Graphics2D::DrawTexture(*white, Rect(40, 20.7f, 20, 10.4f), Rect(0, 0, 1, 1), half);
+         }},
+        {"sliced at fractions", Rect(70, 10, 47, 35),
+         [&] { Graphics2D::DrawSliced(*panel, Rect(70.4f, 10.2f, 46.7f, 34.9f), half, 7.3f); }},
+    };
+    Frame f;
+    for (const Case& c : cases) {
+        auto px = f.Render(c.draw, true);
+        const uint32_t background = px[0];
+        const uint32_t once = px[static_cast<size_t>(c.area.y) * 1080 + static_cast<size_t>(c.area.x)];
+        EXPECT_NE(once, background) << c.name;
+        for (int y = static_cast<int>(c.area.y) - 2; y < static_cast<int>(c.area.yMax()) + 2; ++y)
+            for (int x = static_cast<int>(c.area.x) - 2; x < static_cast<int>(c.area.xMax()) + 2; ++x) {
+                bool inside = c.area.Contains(Vector2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                ASSERT_EQ(px[static_cast<size_t>(y) * 1080 + static_cast<size_t>(x)], inside ? once : background)
+                    << c.name << " at " << x << ", " << y;
+            }
+    }
+}
+
+namespace {
+// A small ARGB target filled with one colour.
+struct Target {
+    static constexpr int kW = 16, kH = 12;
+    std::vector<uint32_t> px = std::vector<uint32_t>(kW * kH, 0xFF102030u);
+    SoftwareRasterizer r;
+    Target() { r.SetTarget(px.data(), kW, kW, kH); }
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * kW + x]; }
+};
+}  // namespace
+
+// Nothing outside the clip (or the target) changes, whatever is drawn.
+TEST(RenderSoftwareRasterizer, ClipKeepsEveryPixelOutsideIt) {
+    std::vector<uint32_t> texels(8 * 8, 0x80FF0000u);
+    PixelImage img{texels.data(), 8, 8};
+    const std::function<void(SoftwareRasterizer&)> draws[] = {
+        [](SoftwareRasterizer& r) { r.FillRect({-5, -5, 40, 40}, {255, 0, 0, 255}, false); },
+        [](SoftwareRasterizer& r) { r.FillRect({-5, -5, 40, 40}, {255, 0, 0, 100}, true); },
+        [&](SoftwareRasterizer& r) { r.CopyRect(img, {0, 0, 8, 8}, {-3, -2, 30, 20}, false, false, true, {255, 255, 255, 255}, true); },
+        [&](SoftwareRasterizer& r) { r.CopyRect(img, {0, 0, 8, 8}, {2, 1, 10, 9}, true, false, false, {255, 0, 255, 200}, true); },
+    };
+    for (const auto& draw : draws) {
+        Target t;
+        t.r.SetClip({3, 2, 9, 7});
+        draw(t.r);
+        for (int y = 0; y < Target::kH; ++y)
+            for (int x = 0; x < Target::kW; ++x) {
+                bool inside = x >= 3 && x < 9 && y >= 2 && y < 7;
+                if (!inside) {
+                    EXPECT_EQ(t.at(x, y), 0xFF102030u) << x << ", " << y;
+                }
+            }
+        EXPECT_NE(t.at(5, 4), 0xFF102030u);
+    }
+}
+
+// Colours over backgrounds at many alphas land near the exact blend: fills and
+// tinted copies within two levels (SDL's truncating divisions by 255), untinted
+// copies within three (SDL's blit divides by 256 there, and the frame keeps that).
+TEST(RenderSoftwareRasterizer, BlendingStaysNearTheExactBlend) {
+    std::vector<uint32_t> dst(256), src(256);
+    double worstFill = 0, worstCopy = 0, worstTinted = 0;
+    for (int a = 0; a < 256; a += 3)
+        for (int c = 0; c < 256; c += 5) {
+            for (int d = 0; d < 256; ++d) {
+                dst[static_cast<size_t>(d)] = 0xFF000000u | static_cast<uint32_t>(d) << 16;
+                src[static_cast<size_t>(d)] = static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(c) << 16;
+            }
+            auto worst = [&](const std::vector<uint32_t>& out, double alpha) {
+                double w = 0;
+                for (int d = 0; d < 256; ++d) {
+                    double exact = c * alpha + d * (1.0 - alpha);
+                    w = std::max(w, std::fabs(static_cast<double>((out[static_cast<size_t>(d)] >> 16) & 0xFF) - exact));
+                }
+                return w;
+            };
+            SoftwareRasterizer r;
+            std::vector<uint32_t> out = dst;
+            r.SetTarget(out.data(), 256, 256, 1);
+            r.FillRect({0, 0, 256, 1}, {static_cast<uint8_t>(c), 0, 0, static_cast<uint8_t>(a)}, true);
+            worstFill = std::max(worstFill, worst(out, a / 255.0));
+            PixelImage img{src.data(), 256, 1};
+            out = dst;
+            r.CopyRect(img, {0, 0, 256, 1}, {0, 0, 256, 1}, false, false, false, {255, 255, 255, 255}, true);
+            worstCopy = std::max(worstCopy, worst(out, a / 255.0));
+            out = dst;
+            r.CopyRect(img, {0, 0, 256, 1}, {0, 0, 256, 1}, false, false, false, {255, 255, 255, 128}, true);
+            worstTinted = std::max(worstTinted, worst(out, (a * 128 / 255) / 255.0));
+        }
+    EXPECT_LT(worstFill, 2.0);
+    EXPECT_LT(worstCopy, 3.0);
+    EXPECT_LT(worstTinted, 2.0);
+}
+
+// Texel rectangles map onto the destination picked by pixel centres, mirrored on
+// request, and the tint multiplies each channel.
+TEST(RenderSoftwareRasterizer, MapsTexelsAndTintsThem) {
+    std::vector<uint32_t> texels(4 * 4);
+    for (int i = 0; i < 16; ++i) texels[static_cast<size_t>(i)] = 0xFF000000u | static_cast<uint32_t>(i * 16) << 16 | 0xC8u;
+    PixelImage img{texels.data(), 4, 4};
+    Target t;
+    // Texels (1..2, 1..2) doubled onto (4..7, 2..5).
+    t.r.CopyRect(img, {1, 1, 3, 3}, {4, 2, 8, 6}, false, false, false, {255, 255, 255, 255}, false);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(t.at(4 + x, 2 + y), texels[static_cast<size_t>((1 + y / 2) * 4 + 1 + x / 2)]) << x << ", " << y;
+    EXPECT_EQ(t.at(3, 2), 0xFF102030u);
+    EXPECT_EQ(t.at(8, 5), 0xFF102030u);
+    // Mirrored across, tinted: red halved (truncating), blue kept.
+    t.r.CopyRect(img, {0, 0, 4, 1}, {0, 8, 4, 9}, true, false, false, {128, 255, 255, 255}, false);
+    for (int x = 0; x < 4; ++x) {
+        uint32_t texel = texels[static_cast<size_t>(3 - x)];
+        EXPECT_EQ((t.at(x, 8) >> 16) & 0xFF, ((texel >> 16) & 0xFF) * 128 / 255);
+        EXPECT_EQ(t.at(x, 8) & 0xFF, 0xC8u);
     }
 }
