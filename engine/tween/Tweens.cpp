@@ -46,80 +46,44 @@ TweenPtr On(Transform* tr, std::function<T()> g, std::function<void(T)> s, T to,
     t->SetTarget(tr);
     return t;
 }
+
+// One component (0 x, 1 y, 2 z) of a transform vector, read and written through its accessors.
+TweenPtr AxisTween(Transform* t, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), int axis,
+                   float to, float d) {
+    return On<float>(t, [t, get, axis] { return (t->*get)()[axis]; },
+                     [t, get, set, axis](float v) {
+                         Vector3 p = (t->*get)();
+                         p[axis] = v;
+                         (t->*set)(p);
+                     },
+                     to, d);
+}
 }  // namespace
 
 TweenPtr Move(Transform* t, Vector3 to, float d) {
     return On<Vector3>(t, [t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, to, d);
 }
-TweenPtr MoveX(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->position().x; },
-                     [t](float v) {
-                         auto p = t->position();
-                         p.x = v;
-                         t->set_position(p);
-                     },
-                     to, d);
-}
-TweenPtr MoveY(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->position().y; },
-                     [t](float v) {
-                         auto p = t->position();
-                         p.y = v;
-                         t->set_position(p);
-                     },
-                     to, d);
-}
-TweenPtr MoveZ(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->position().z; },
-                     [t](float v) {
-                         auto p = t->position();
-                         p.z = v;
-                         t->set_position(p);
-                     },
-                     to, d);
-}
+TweenPtr MoveX(Transform* t, float to, float d) { return AxisTween(t, &Transform::position, &Transform::set_position, 0, to, d); }
+TweenPtr MoveY(Transform* t, float to, float d) { return AxisTween(t, &Transform::position, &Transform::set_position, 1, to, d); }
+TweenPtr MoveZ(Transform* t, float to, float d) { return AxisTween(t, &Transform::position, &Transform::set_position, 2, to, d); }
 TweenPtr LocalMove(Transform* t, Vector3 to, float d) {
     return On<Vector3>(t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); }, to, d);
 }
 TweenPtr LocalMoveX(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->localPosition().x; },
-                     [t](float v) {
-                         auto p = t->localPosition();
-                         p.x = v;
-                         t->set_localPosition(p);
-                     },
-                     to, d);
+    return AxisTween(t, &Transform::localPosition, &Transform::set_localPosition, 0, to, d);
 }
 TweenPtr LocalMoveY(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->localPosition().y; },
-                     [t](float v) {
-                         auto p = t->localPosition();
-                         p.y = v;
-                         t->set_localPosition(p);
-                     },
-                     to, d);
+    return AxisTween(t, &Transform::localPosition, &Transform::set_localPosition, 1, to, d);
 }
 TweenPtr Scale(Transform* t, Vector3 to, float d) {
     return On<Vector3>(t, [t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, to, d);
 }
 TweenPtr Scale(Transform* t, float to, float d) { return Scale(t, Vector3(to), d); }
 TweenPtr ScaleX(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->localScale().x; },
-                     [t](float v) {
-                         auto s = t->localScale();
-                         s.x = v;
-                         t->set_localScale(s);
-                     },
-                     to, d);
+    return AxisTween(t, &Transform::localScale, &Transform::set_localScale, 0, to, d);
 }
 TweenPtr ScaleY(Transform* t, float to, float d) {
-    return On<float>(t, [t] { return t->localScale().y; },
-                     [t](float v) {
-                         auto s = t->localScale();
-                         s.y = v;
-                         t->set_localScale(s);
-                     },
-                     to, d);
+    return AxisTween(t, &Transform::localScale, &Transform::set_localScale, 1, to, d);
 }
 // Euler tweens interpolate the angles themselves, so 0 -> 360 turns a full circle.
 TweenPtr Rotate(Transform* t, Vector3 euler, float d) {
