@@ -9,9 +9,10 @@ std::string CommandLine::Usage() {
            "                  [--scene NAME] [--screenshot PATH] [--screenshot-every SECONDS DIR]\n"
            "                  [--log FILE] [--tour DIR] [--audio-wav FILE] [--mic FILE]\n"
            "                  [--permissions grant|deny|ask] [--play \"GAME NAME\"] [--skip-loading]\n"
-           "                  [--list-games] [--input FILE] [--remote-config FILE]\n"
+           "                  [--list-games] [--input FILE] [--remote-config FILE] [--seed N]\n"
            "  --input FILE: timed input, one step a line: '<s> tap X Y', '<s> hold X Y SECS',\n"
            "                '<s> drag X1 Y1 X2 Y2 SECS', '<s> key NAME [SECS]' (screen pixels)\n"
+           "  --seed N: the same random draws on every run (with --fast, the same play)\n"
            "  --mic FILE: a WAV file, or raw signed 16-bit mono at the recording's rate\n";
 }
 
@@ -102,6 +103,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.skipLoading = true;
         } else if (a == "--list-games") {
             c.listGames = true;
+        } else if (a == "--seed") {
+            double n;
+            if (!number("--seed", n)) return std::nullopt;
+            if (n < 1 || n > 4294967295.0 || n != static_cast<double>(static_cast<uint32_t>(n))) {
+                error = "--seed needs a whole number from 1 to 4294967295";
+                return std::nullopt;
+            }
+            c.seed = static_cast<uint32_t>(n);
         } else if (a == "--input") {
             auto v = value("--input");
             if (!v) return std::nullopt;

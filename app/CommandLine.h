@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct CommandLine {
     bool skipLoading = false; // straight to the hub
     bool listGames = false;   // print the catalogue and exit
     std::string inputFile;    // a script of timed input to replay
+    uint32_t seed = 0;        // random seed (0: from the clock)
     bool help = false;
 
     // Parses argv; on a bad option returns nothing and sets error.

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     cfg.dataDir = cl->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(cl->dataDir);
     cfg.headless = cl->headless;
     cfg.fast = cl->fast;
+    cfg.randomSeed = cl->seed;
     engine::Engine engine(cfg);
     if (cl->listGames || !cl->play.empty()) {
         auto games = engine::Resources::LoadAll<MiniGameSO>(MiniGamesConfig::kFolder);
