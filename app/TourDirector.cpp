@@ -37,6 +37,8 @@ engine::Routine TourDirector::IE_Shot(std::string file) {
 
 engine::Routine TourDirector::IE_Tour() {
     std::filesystem::create_directories(directory);
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    co_await IE_Shot("launch");
     while (!HubReady()) co_await engine::NextFrame();
     co_await engine::WaitForSecondsRealtime(1.0f);
     co_await IE_Shot("hub");

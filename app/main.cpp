@@ -119,11 +119,7 @@ int main(int argc, char** argv) {
     }
     if (cl->screenshotEvery >= 0)
         engine.GetSystem<engine::ScreenshotRecorder>().Start(cl->screenshotEvery, cl->screenshotDir);
-    // The headless tour: a picture every second of the game as it runs.
-    if (!cl->tourDir.empty()) {
-        engine.GetSystem<engine::ScreenshotRecorder>().Start(1.0, cl->tourDir);
-        std::printf("Tour screenshots in %s\n", cl->tourDir.c_str());
-    }
+    if (!cl->tourDir.empty()) std::printf("Tour screenshots in %s\n", cl->tourDir.c_str());
 
     app::RegisterContent();
     ServicesForHub::InstallForRun();
@@ -156,7 +152,9 @@ int main(int argc, char** argv) {
     loop.fast = cl->fast;
     loop.maxFrames = cl->frames;
     loop.maxSeconds = cl->seconds;
-    if (!cl->tourDir.empty() && loop.maxFrames < 0 && loop.maxSeconds < 0) loop.maxSeconds = 6;
+    // The tour quits by itself when it has been through the catalogue; the cap only
+    // ends a tour that got stuck.
+    if (!cl->tourDir.empty() && loop.maxFrames < 0 && loop.maxSeconds < 0) loop.maxSeconds = 900;
     int rc = engine::MainLoop::Run(engine, loop);
     if (!cl->screenshot.empty()) {
         if (!render.SaveScreenshot(cl->screenshot)) return 1;
