@@ -1,30 +1,15 @@
 #include "engine/core/Behaviour.h"
 
-#include <exception>
-
 #include "engine/async/CancellationToken.h"
 #include "engine/async/Routine.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/UpdateLists.h"
 
 namespace engine {
-
-namespace {
-// Runs one life-cycle call; an exception is logged and the frame goes on.
-template <class F>
-void Guard(Behaviour* b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        Debug::LogError(fmt::format("Exception in {}.{}: {}", b->TypeName(), what, ex.what()));
-    } catch (...) {
-        Debug::LogError(fmt::format("Exception in {}.{}", b->TypeName(), what));
-    }
-}
-}  // namespace
 
 Behaviour::~Behaviour() {
     if (_destroyCts) _destroyCts->Cancel();
@@ -54,23 +39,23 @@ void Behaviour::RefreshEnabledState() {
             e->updates().Add(this);
             if (!_started && !_startPending) e->updates().QueueStart(this);
         }
-        Guard(this, "OnEnable", [this] { OnEnable(); });
+        GuardedCall(this, "OnEnable", [this] { OnEnable(); });
     } else {
         if (e) e->updates().Remove(this);
-        Guard(this, "OnDisable", [this] { OnDisable(); });
+        GuardedCall(this, "OnDisable", [this] { OnDisable(); });
     }
 }
 
 void Behaviour::RunAwake() {
     if (_awoken) return;
     _awoken = true;
-    Guard(this, "Awake", [this] { Awake(); });
+    GuardedCall(this, "Awake", [this] { Awake(); });
 }
 
 void Behaviour::RunStart() {
     if (_started) return;
     _started = true;
-    Guard(this, "Start", [this] { Start(); });
+    GuardedCall(this, "Start", [this] { Start(); });
 }
 
 void Behaviour::RunDestroy() {
@@ -83,7 +68,7 @@ void Behaviour::RunDestroy() {
         e->updates().Forget(this);
     }
     if (_destroyCts) _destroyCts->Cancel();
-    if (wasAwake) Guard(this, "OnDestroy", [this] { OnDestroy(); });
+    if (wasAwake) GuardedCall(this, "OnDestroy", [this] { OnDestroy(); });
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

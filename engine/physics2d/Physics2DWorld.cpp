@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -49,17 +48,6 @@ uint64_t RelativeVersion(const Transform* from, const Transform* stop) {
 }
 
 bool Differs(Vector3 a, Vector3 b) { return glm::length(a - b) > 1e-6f; }
-
-template <class F>
-void Guarded(Behaviour* b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        Debug::LogError(fmt::format("Exception in {}.{}: {}", b->TypeName(), what, ex.what()));
-    } catch (...) {
-        Debug::LogError(fmt::format("Exception in {}.{}", b->TypeName(), what));
-    }
-}
 
 uint64_t PairHash(uint64_t a, uint64_t b) { return a * 0x9E3779B97F4A7C15ull ^ b; }
 }  // namespace
@@ -223,27 +211,10 @@ void Physics2DWorld::RemoveCollider(Collider2D* c) {
     if (rb && rb->_body) rb->ApplyMass();
 
     // Its contacts end now, while it is still alive for the other side to look at.
-    std::vector<Event> exits;
-    for (auto& e : _pending)
-        if (e.phase == Phase::Exit && (e.a.get() == c || e.b.get() == c)) {
-            exits.push_back(e);
-            e.a = nullptr;
-            e.b = nullptr;
-        }
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        Pair& p = it->second;
-        if (p.a.get() == c || p.b.get() == c) {
-            if (p.entered && p.a && p.b) {
-                Vector2 rv = PointVelocity(p.b, Pos2(p.b->transform())) - PointVelocity(p.a, Pos2(p.a->transform()));
-                exits.push_back(Event{Phase::Exit, p.trigger, p.a, p.b, 0, rv, {}});
-            }
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<Event> exits = _contacts.EndPairsOf(c, [this](Collider2D* a, Collider2D* b) { return RestVelocity(a, b); });
     if (_shutdown || (Engine::TryCurrent() && Engine::TryCurrent()->isShuttingDown())) return;
-    for (auto& e : exits) Deliver(e);
+    auto send = [this](Collider2D* own, Collider2D* other, const Event& e, bool ownIsA) { SendToSide(own, other, e, ownIsA); };
+    for (auto& e : exits) _contacts.Deliver(e, send);
 }
 
 void Physics2DWorld::RebuildCollider(Collider2D* c) {
@@ -476,6 +447,10 @@ Vector2 Physics2DWorld::PointVelocity(Collider2D* c, Vector2 p) const {
     return V(c->_body->GetLinearVelocityFromWorldPoint(B(p)));
 }
 
+Vector2 Physics2DWorld::RestVelocity(Collider2D* a, Collider2D* b) const {
+    return PointVelocity(b, Pos2(b->transform())) - PointVelocity(a, Pos2(a->transform()));
+}
+
 Collision2D Physics2DWorld::MakeCollision(Collider2D* own, Collider2D* other, const Gathered* g, bool ownIsA,
                                           Vector2 relVel) {
     Collision2D col;
@@ -505,7 +480,7 @@ Collision2D Physics2DWorld::MakeCollision(Collider2D* own, Collider2D* other, co
 void Physics2DWorld::ScanContacts() {
     // Touching fixture pairs, gathered per collider pair (sorted by the pair's key).
     std::vector<Gathered> found;
-    found.reserve(_pairs.size() + 16);
+    found.reserve(_contacts.size() + 16);
     for (b2Contact* ct = _world->GetContactList(); ct; ct = ct->GetNext()) {
         if (!ct->IsTouching()) continue;
         b2Fixture* fa = ct->GetFixtureA();
@@ -531,155 +506,37 @@ void Physics2DWorld::ScanContacts() {
         }
         found.push_back(std::move(g));
     }
-    auto keyOf = [](const Gathered& g) { return Key(g.a->GetInstanceID(), g.b->GetInstanceID()); };
-    std::stable_sort(found.begin(), found.end(), [&](const Gathered& x, const Gathered& y) { return keyOf(x) < keyOf(y); });
-    std::vector<Gathered> now;
-    now.reserve(found.size());
-    for (auto& g : found) {
-        if (!now.empty() && keyOf(now.back()) == keyOf(g)) {
-            Gathered& m = now.back();
-            m.trigger = m.trigger || g.trigger;
-            if (!g.points.empty()) m.normal = g.normal;
-            m.points.insert(m.points.end(), g.points.begin(), g.points.end());
-            m.separations.insert(m.separations.end(), g.separations.begin(), g.separations.end());
-        } else {
-            now.push_back(std::move(g));
-        }
-    }
-    auto findNow = [&](const Key& k) -> const Gathered* {
-        auto it = std::lower_bound(now.begin(), now.end(), k, [&](const Gathered& g, const Key& key) { return keyOf(g) < key; });
-        return it != now.end() && keyOf(*it) == k ? &*it : nullptr;
-    };
-
-    auto relVelOf = [&](const Gathered& g) {
-        auto it = _relVel.find(PairHash(g.a->GetInstanceID(), g.b->GetInstanceID()));
+    auto relVel = [&](Collider2D* a, Collider2D* b, const Gathered* g) {
+        if (!g) return RestVelocity(a, b);
+        auto it = _relVel.find(PairHash(a->GetInstanceID(), b->GetInstanceID()));
         if (it != _relVel.end()) return it->second;
-        Vector2 p = g.points.empty() ? (Pos2(g.a->transform()) + Pos2(g.b->transform())) * 0.5f : g.points[0];
-        return PointVelocity(g.b, p) - PointVelocity(g.a, p);
+        Vector2 p = g->points.empty() ? (Pos2(a->transform()) + Pos2(b->transform())) * 0.5f : g->points[0];
+        return PointVelocity(b, p) - PointVelocity(a, p);
     };
-    auto makeEvent = [&](Phase ph, bool trigger, Collider2D* a, Collider2D* b, uint64_t serial, const Gathered* g) {
-        if (!Listens(a) && !Listens(b)) {
-            // Nobody hears it: only the pair's state moves on.
-            if (ph == Phase::Enter) _pairs[Key(a->GetInstanceID(), b->GetInstanceID())].entered = true;
-            return;
-        }
-        Vector2 rv = g ? relVelOf(*g) : PointVelocity(b, Pos2(b->transform())) - PointVelocity(a, Pos2(a->transform()));
-        Event e{ph, trigger, a, b, serial, rv, {}};
-        if (g && ph != Phase::Exit && !trigger) e.contacts = *g;
-        _pending.push_back(std::move(e));
-    };
-
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        Pair& p = it->second;
-        const Gathered* match = findNow(it->first);
-        if (!p.a || !p.b) {
-            it = _pairs.erase(it);
-            continue;
-        }
-        if (!match) {
-            if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
-            it = _pairs.erase(it);
-            continue;
-        }
-        const Gathered& g = *match;
-        if (g.trigger != p.trigger) {
-            // The trigger flag changed: the old kind of contact ends, the new one begins.
-            if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
-            p.trigger = g.trigger;
-            p.serial = _nextSerial++;
-            p.entered = false;
-            makeEvent(Phase::Enter, p.trigger, p.a, p.b, p.serial, &g);
-        } else {
-            makeEvent(p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.serial, &g);
-        }
-        ++it;
-    }
-    for (auto& g : now) {
-        Key key = keyOf(g);
-        if (_pairs.count(key)) continue;
-        Pair p;
-        p.a = g.a;
-        p.b = g.b;
-        p.trigger = g.trigger;
-        p.serial = _nextSerial++;
-        _pairs.emplace(key, p);
-        makeEvent(Phase::Enter, g.trigger, g.a, g.b, p.serial, &g);
-    }
+    _contacts.Update(std::move(found), [this](Collider2D* c) { return Listens(c); }, relVel);
 }
 
 void Physics2DWorld::AfterFixedUpdate() {
-    std::vector<Event> events;
-    events.swap(_pending);
-    for (auto& e : events) Deliver(e);
-}
-
-void Physics2DWorld::Deliver(const Event& e) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) return;
-    if (e.phase != Phase::Exit) {
-        auto it = _pairs.find(Key(a->GetInstanceID(), b->GetInstanceID()));
-        if (it == _pairs.end() || it->second.serial != e.serial) return;  // ended meanwhile
-        it->second.entered = true;
-    }
-    SendToSide(a, e.phase, e.trigger, b, e, true);
-    if (!e.a || !e.b) return;
-    SendToSide(b, e.phase, e.trigger, a, e, false);
+    _contacts.DeliverPending(
+        [this](Collider2D* own, Collider2D* other, const Event& e, bool ownIsA) { SendToSide(own, other, e, ownIsA); });
 }
 
 bool Physics2DWorld::Listens(Collider2D* c) const {
-    GameObject* go = c->gameObject();
     Rigidbody2D* rb = c->_attached.get();
-    GameObject* rbo = rb && rb->gameObject() != go ? rb->gameObject() : nullptr;
-    size_t key = go->components().size() + (rbo ? rbo->components().size() << 20 : 0);
-    if (key == c->_listenKey) return c->_listens;
-    c->_listenKey = key;
-    c->_listens = false;
-    for (GameObject* g : {go, rbo}) {
-        if (!g) continue;
-        for (auto& comp : g->components())
-            if (comp->IsBehaviour() && !dynamic_cast<Collider2D*>(comp.get()) && !dynamic_cast<Rigidbody2D*>(comp.get()))
-                c->_listens = true;
-    }
-    return c->_listens;
+    return Contacts::Listens<Collider2D, Rigidbody2D>(c->gameObject(), rb ? rb->gameObject() : nullptr, c->_listenKey,
+                                                      c->_listens);
 }
 
-void Physics2DWorld::SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Event& e,
-                                bool ownIsA) {
-    std::vector<Ref<Behaviour>> receivers;
-    auto collect = [&](GameObject* g) {
-        if (!g || !g->activeInHierarchy()) return;
-        for (auto& comp : g->components())
-            if (comp->IsBehaviour() && comp->IsAlive()) receivers.emplace_back(static_cast<Behaviour*>(comp.get()));
-    };
-    GameObject* go = own->gameObject();
-    collect(go);
+void Physics2DWorld::SendToSide(Collider2D* own, Collider2D* other, const Event& e, bool ownIsA) {
+    static const Contacts::Calls<Collision2D> calls{
+        {&Behaviour::OnTriggerEnter2D, &Behaviour::OnTriggerStay2D, &Behaviour::OnTriggerExit2D},
+        {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"},
+        {&Behaviour::OnCollisionEnter2D, &Behaviour::OnCollisionStay2D, &Behaviour::OnCollisionExit2D},
+        {"OnCollisionEnter2D", "OnCollisionStay2D", "OnCollisionExit2D"}};
     Rigidbody2D* rb = own->_attached.get();
-    if (rb && rb->gameObject() != go) collect(rb->gameObject());
-    if (receivers.empty()) return;
-    Collision2D col;
-    if (!trigger)
-        col = MakeCollision(own, other, e.contacts.a ? &e.contacts : nullptr, ownIsA, ownIsA ? e.relVel : -e.relVel);
-    Ref<Collider2D> otherRef(other);
-    for (auto& r : receivers) {
-        Behaviour* b = r.get();
-        if (!b || !b->awoken() || !b->gameObject()->activeInHierarchy()) continue;
-        if (trigger) {
-            Collider2D* o = otherRef.get();
-            if (!o) return;
-            switch (phase) {
-                case Phase::Enter: Guarded(b, "OnTriggerEnter2D", [&] { b->OnTriggerEnter2D(o); }); break;
-                case Phase::Stay: Guarded(b, "OnTriggerStay2D", [&] { b->OnTriggerStay2D(o); }); break;
-                case Phase::Exit: Guarded(b, "OnTriggerExit2D", [&] { b->OnTriggerExit2D(o); }); break;
-            }
-        } else {
-            switch (phase) {
-                case Phase::Enter: Guarded(b, "OnCollisionEnter2D", [&] { b->OnCollisionEnter2D(col); }); break;
-                case Phase::Stay: Guarded(b, "OnCollisionStay2D", [&] { b->OnCollisionStay2D(col); }); break;
-                case Phase::Exit: Guarded(b, "OnCollisionExit2D", [&] { b->OnCollisionExit2D(col); }); break;
-            }
-        }
-    }
+    Contacts::SendToSide(own->gameObject(), rb ? rb->gameObject() : nullptr, e, other, calls, [&] {
+        return MakeCollision(own, other, e.contacts.a ? &e.contacts : nullptr, ownIsA, ownIsA ? e.relVel : -e.relVel);
+    });
 }
 
 }  // namespace engine

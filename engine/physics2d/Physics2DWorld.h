@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ContactPairs.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -64,41 +64,20 @@ public:
     void NoteRelativeVelocity(Collider2D* a, Collider2D* b, Vector2 vba);
 
 private:
-    using Key = std::pair<uint64_t, uint64_t>;
-    struct Pair {
-        Ref<Collider2D> a, b;  // a has the lower instance id
-        bool trigger = false;
-        bool entered = false;  // its enter call-back went out
-        uint64_t serial = 0;
-    };
-    enum class Phase { Enter, Stay, Exit };
-    struct Gathered {
-        Collider2D* a = nullptr;
-        Collider2D* b = nullptr;
-        bool trigger = false;
-        std::vector<Vector2> points;
-        std::vector<float> separations;
-        Vector2 normal{0, 0};  // from a towards b
-    };
-
-    struct Event {
-        Phase phase;
-        bool trigger;
-        Ref<Collider2D> a, b;
-        uint64_t serial;     // the pair this event belongs to (0 for an ended one)
-        Vector2 relVel;      // b's velocity minus a's
-        Gathered contacts;   // empty for exits
-    };
+    using Contacts = ContactPairs<Collider2D, Vector2>;
+    using Gathered = ContactPiece<Collider2D, Vector2>;  // normal from a towards b
+    using Event = Contacts::Event;
     void ResolveAttachments();
     void BuildCollider(Collider2D* c);
     void DestroyFixtures(Collider2D* c);
     void WriteBack();
     void ScanContacts();
-    void Deliver(const Event& e);
-    void SendToSide(Collider2D* own, Phase phase, bool trigger, Collider2D* other, const Event& e, bool ownIsA);
+    void SendToSide(Collider2D* own, Collider2D* other, const Event& e, bool ownIsA);
     Collision2D MakeCollision(Collider2D* own, Collider2D* other, const Gathered* g, bool ownIsA, Vector2 relVelOtherMinusOwn);
 
     Vector2 PointVelocity(Collider2D* c, Vector2 p) const;
+    // b's velocity minus a's, each at its own position.
+    Vector2 RestVelocity(Collider2D* a, Collider2D* b) const;
     void RefilterAll();
 
     std::unique_ptr<b2World> _world;
@@ -111,10 +90,8 @@ private:
     std::vector<Collider2D*> _colliders;
     bool _attachDirty = false;
     uint32_t _ignore[32] = {};
-    std::map<Key, Pair> _pairs;
-    std::vector<Event> _pending;
+    Contacts _contacts;
     std::unordered_map<uint64_t, Vector2> _relVel;  // by pair hash, this step
-    uint64_t _nextSerial = 1;
     bool _shutdown = false;
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <glm/gtx/quaternion.hpp>
 #include <cmath>
-#include <exception>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -49,16 +48,6 @@ Rigidbody* FindBodyFor(const Collider* c) {
     return nullptr;
 }
 
-template <class F>
-void Guarded(Behaviour* b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& ex) {
-        Debug::LogError(fmt::format("Exception in {}.{}: {}", b->TypeName(), what, ex.what()));
-    } catch (...) {
-        Debug::LogError(fmt::format("Exception in {}.{}", b->TypeName(), what));
-    }
-}
 }  // namespace
 
 // Leaves out pairs that must not touch before the narrow phase runs.
@@ -352,27 +341,10 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), c), _colliders.end());
 
     // Its contacts end now, while it is still alive for the other side to look at.
-    std::vector<Event> exits;
-    for (auto& e : _pending)
-        if (e.phase == Phase::Exit && (e.a.get() == c || e.b.get() == c)) {
-            exits.push_back(e);
-            e.a = nullptr;
-            e.b = nullptr;
-        }
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        Pair& p = it->second;
-        if (p.a.get() == c || p.b.get() == c) {
-            if (p.entered && p.a && p.b) {
-                Vector3 rv = VelocityAt(p.b, p.b->transform()->position()) - VelocityAt(p.a, p.a->transform()->position());
-                exits.push_back(Event{Phase::Exit, p.trigger, p.a, p.b, 0, rv, {}});
-            }
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<Event> exits = _contacts.EndPairsOf(c, [this](Collider* a, Collider* b) { return RestVelocity(a, b); });
     if (_shutdown || (Engine::TryCurrent() && Engine::TryCurrent()->isShuttingDown())) return;
-    for (auto& e : exits) Deliver(e);
+    auto send = [this](Collider* own, Collider* other, const Event& e, bool ownIsA) { SendToSide(own, other, e, ownIsA); };
+    for (auto& e : exits) _contacts.Deliver(e, send);
 }
 
 void PhysicsWorld::ResolveAttachments() {
@@ -572,22 +544,14 @@ Vector3 PhysicsWorld::VelocityAt(Collider* c, Vector3 p) const {
     return v + glm::cross(w, p - V(body->getWorldTransform().getOrigin()));
 }
 
+Vector3 PhysicsWorld::RestVelocity(Collider* a, Collider* b) const {
+    return VelocityAt(b, b->transform()->position()) - VelocityAt(a, a->transform()->position());
+}
+
 bool PhysicsWorld::Listens(Collider* c) const {
-    GameObject* go = c->gameObject();
     Rigidbody* rb = c->_attached.get();
-    GameObject* rbo = rb && rb->gameObject() != go ? rb->gameObject() : nullptr;
-    size_t key = go->components().size() + (rbo ? rbo->components().size() << 20 : 0);
-    if (key == c->_listenKey) return c->_listens;
-    c->_listenKey = key;
-    c->_listens = false;
-    for (GameObject* g : {go, rbo}) {
-        if (!g) continue;
-        for (auto& comp : g->components())
-            if (comp->IsBehaviour() && !dynamic_cast<Collider*>(comp.get()) && !dynamic_cast<Rigidbody*>(comp.get()) &&
-                !dynamic_cast<Joint*>(comp.get()))
-                c->_listens = true;
-    }
-    return c->_listens;
+    return Contacts::Listens<Collider, Rigidbody, Joint>(c->gameObject(), rb ? rb->gameObject() : nullptr, c->_listenKey,
+                                                         c->_listens);
 }
 
 Collision PhysicsWorld::MakeCollision(Collider* own, Collider* other, const Gathered* g, bool ownIsA,
@@ -643,128 +607,28 @@ void PhysicsWorld::ScanContacts() {
             found.push_back(std::move(g));
         }
     }
-    auto keyOf = [](const Gathered& g) { return Key(g.a->GetInstanceID(), g.b->GetInstanceID()); };
-    std::stable_sort(found.begin(), found.end(), [&](const Gathered& x, const Gathered& y) { return keyOf(x) < keyOf(y); });
-    std::vector<Gathered> now;
-    now.reserve(found.size());
-    for (auto& g : found) {
-        if (!now.empty() && keyOf(now.back()) == keyOf(g)) {
-            Gathered& m = now.back();
-            m.trigger = m.trigger || g.trigger;
-            if (!g.points.empty()) m.normal = g.normal;
-            m.points.insert(m.points.end(), g.points.begin(), g.points.end());
-            m.separations.insert(m.separations.end(), g.separations.begin(), g.separations.end());
-            m.impulses.insert(m.impulses.end(), g.impulses.begin(), g.impulses.end());
-        } else {
-            now.push_back(std::move(g));
-        }
-    }
-    auto findNow = [&](const Key& k) -> const Gathered* {
-        auto it = std::lower_bound(now.begin(), now.end(), k, [&](const Gathered& g, const Key& key) { return keyOf(g) < key; });
-        return it != now.end() && keyOf(*it) == k ? &*it : nullptr;
-    };
-    auto makeEvent = [&](Phase ph, bool trigger, Collider* a, Collider* b, uint64_t serial, const Gathered* g) {
-        if (!Listens(a) && !Listens(b)) {
-            if (ph == Phase::Enter) _pairs[Key(a->GetInstanceID(), b->GetInstanceID())].entered = true;
-            return;
-        }
+    auto relVel = [&](Collider* a, Collider* b, const Gathered* g) {
         Vector3 p = g && !g->points.empty() ? g->points[0] : (a->transform()->position() + b->transform()->position()) * 0.5f;
-        Event e{ph, trigger, a, b, serial, VelocityAt(b, p) - VelocityAt(a, p), {}};
-        if (g && ph != Phase::Exit && !trigger) e.contacts = *g;
-        _pending.push_back(std::move(e));
+        return VelocityAt(b, p) - VelocityAt(a, p);
     };
-
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        Pair& p = it->second;
-        if (!p.a || !p.b) {
-            it = _pairs.erase(it);
-            continue;
-        }
-        const Gathered* match = findNow(it->first);
-        if (!match) {
-            if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
-            it = _pairs.erase(it);
-            continue;
-        }
-        if (match->trigger != p.trigger) {
-            // The trigger flag changed: the old kind of contact ends, the new one begins.
-            if (p.entered) makeEvent(Phase::Exit, p.trigger, p.a, p.b, 0, nullptr);
-            p.trigger = match->trigger;
-            p.serial = _nextSerial++;
-            p.entered = false;
-            makeEvent(Phase::Enter, p.trigger, p.a, p.b, p.serial, match);
-        } else {
-            makeEvent(p.entered ? Phase::Stay : Phase::Enter, p.trigger, p.a, p.b, p.serial, match);
-        }
-        ++it;
-    }
-    for (auto& g : now) {
-        Key key = keyOf(g);
-        if (_pairs.count(key)) continue;
-        Pair p;
-        p.a = g.a;
-        p.b = g.b;
-        p.trigger = g.trigger;
-        p.serial = _nextSerial++;
-        _pairs.emplace(key, p);
-        makeEvent(Phase::Enter, g.trigger, g.a, g.b, p.serial, &g);
-    }
+    _contacts.Update(std::move(found), [this](Collider* c) { return Listens(c); }, relVel);
 }
 
 void PhysicsWorld::AfterFixedUpdate() {
-    std::vector<Event> events;
-    events.swap(_pending);
-    for (auto& e : events) Deliver(e);
+    _contacts.DeliverPending(
+        [this](Collider* own, Collider* other, const Event& e, bool ownIsA) { SendToSide(own, other, e, ownIsA); });
 }
 
-void PhysicsWorld::Deliver(const Event& e) {
-    Collider* a = e.a.get();
-    Collider* b = e.b.get();
-    if (!a || !b) return;
-    if (e.phase != Phase::Exit) {
-        auto it = _pairs.find(Key(a->GetInstanceID(), b->GetInstanceID()));
-        if (it == _pairs.end() || it->second.serial != e.serial) return;  // ended meanwhile
-        it->second.entered = true;
-    }
-    SendToSide(a, e.phase, e.trigger, b, e, true);
-    if (!e.a || !e.b) return;
-    SendToSide(b, e.phase, e.trigger, a, e, false);
-}
-
-void PhysicsWorld::SendToSide(Collider* own, Phase phase, bool trigger, Collider* other, const Event& e, bool ownIsA) {
-    std::vector<Ref<Behaviour>> receivers;
-    auto collect = [&](GameObject* g) {
-        if (!g || !g->activeInHierarchy()) return;
-        for (auto& comp : g->components())
-            if (comp->IsBehaviour() && comp->IsAlive()) receivers.emplace_back(static_cast<Behaviour*>(comp.get()));
-    };
-    GameObject* go = own->gameObject();
-    collect(go);
+void PhysicsWorld::SendToSide(Collider* own, Collider* other, const Event& e, bool ownIsA) {
+    static const Contacts::Calls<Collision> calls{
+        {&Behaviour::OnTriggerEnter, &Behaviour::OnTriggerStay, &Behaviour::OnTriggerExit},
+        {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"},
+        {&Behaviour::OnCollisionEnter, &Behaviour::OnCollisionStay, &Behaviour::OnCollisionExit},
+        {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"}};
     Rigidbody* rb = own->_attached.get();
-    if (rb && rb->gameObject() != go) collect(rb->gameObject());
-    if (receivers.empty()) return;
-    Collision col;
-    if (!trigger) col = MakeCollision(own, other, e.contacts.a ? &e.contacts : nullptr, ownIsA, ownIsA ? e.relVel : -e.relVel);
-    Ref<Collider> otherRef(other);
-    for (auto& r : receivers) {
-        Behaviour* b = r.get();
-        if (!b || !b->awoken() || !b->gameObject()->activeInHierarchy()) continue;
-        if (trigger) {
-            Collider* o = otherRef.get();
-            if (!o) return;
-            switch (phase) {
-                case Phase::Enter: Guarded(b, "OnTriggerEnter", [&] { b->OnTriggerEnter(o); }); break;
-                case Phase::Stay: Guarded(b, "OnTriggerStay", [&] { b->OnTriggerStay(o); }); break;
-                case Phase::Exit: Guarded(b, "OnTriggerExit", [&] { b->OnTriggerExit(o); }); break;
-            }
-        } else {
-            switch (phase) {
-                case Phase::Enter: Guarded(b, "OnCollisionEnter", [&] { b->OnCollisionEnter(col); }); break;
-                case Phase::Stay: Guarded(b, "OnCollisionStay", [&] { b->OnCollisionStay(col); }); break;
-                case Phase::Exit: Guarded(b, "OnCollisionExit", [&] { b->OnCollisionExit(col); }); break;
-            }
-        }
-    }
+    Contacts::SendToSide(own->gameObject(), rb ? rb->gameObject() : nullptr, e, other, calls, [&] {
+        return MakeCollision(own, other, e.contacts.a ? &e.contacts : nullptr, ownIsA, ownIsA ? e.relVel : -e.relVel);
+    });
 }
 
 }  // namespace engine

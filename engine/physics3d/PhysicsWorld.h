@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ContactPairs.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -68,31 +68,16 @@ public:
     bool Listens(Collider* c) const;
 
 private:
-    using Key = std::pair<uint64_t, uint64_t>;
-    struct Pair {
-        Ref<Collider> a, b;
-        bool trigger = false;
-        bool entered = false;
-        uint64_t serial = 0;
-    };
-    enum class Phase { Enter, Stay, Exit };
-    struct Gathered {
-        Collider* a = nullptr;
-        Collider* b = nullptr;
-        bool trigger = false;
-        std::vector<Vector3> points;
-        std::vector<float> separations;
+    // Normal from b towards a; one applied impulse a point.
+    struct Gathered : ContactPiece<Collider, Vector3> {
         std::vector<float> impulses;
-        Vector3 normal{0, 0, 0};  // from b towards a
+        void Absorb(const Gathered& g) {
+            ContactPiece::Absorb(g);
+            impulses.insert(impulses.end(), g.impulses.begin(), g.impulses.end());
+        }
     };
-    struct Event {
-        Phase phase;
-        bool trigger;
-        Ref<Collider> a, b;
-        uint64_t serial;
-        Vector3 relVel;  // b's velocity minus a's
-        Gathered contacts;
-    };
+    using Contacts = ContactPairs<Collider, Vector3, Gathered>;
+    using Event = Contacts::Event;
 
     void ResolveAttachments();
     void BuildCollider(Collider* c);
@@ -104,10 +89,11 @@ private:
     void Sync(bool stepping, float dt);
     void WriteBack();
     void ScanContacts();
-    void Deliver(const Event& e);
-    void SendToSide(Collider* own, Phase phase, bool trigger, Collider* other, const Event& e, bool ownIsA);
+    void SendToSide(Collider* own, Collider* other, const Event& e, bool ownIsA);
     Collision MakeCollision(Collider* own, Collider* other, const Gathered* g, bool ownIsA, Vector3 relVel) const;
     Vector3 VelocityAt(Collider* c, Vector3 p) const;
+    // b's velocity minus a's, each at its own position.
+    Vector3 RestVelocity(Collider* a, Collider* b) const;
     int LayerOf(const btCollisionObject* o) const;
 
     std::unique_ptr<btDefaultCollisionConfiguration> _config;
@@ -122,9 +108,7 @@ private:
     bool _attachDirty = false;
     bool _jointsDirty = false;
     uint32_t _ignore[32] = {};
-    std::map<Key, Pair> _pairs;
-    std::vector<Event> _pending;
-    uint64_t _nextSerial = 1;
+    Contacts _contacts;
     bool _shutdown = false;
 };
 

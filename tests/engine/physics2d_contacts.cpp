@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/Core.h"
 #include "engine/physics2d/Physics2DModule.h"
@@ -212,4 +213,34 @@ TEST(Physics2DContacts, IgnoredLayerPairsPassThroughEachOther) {
     h.RunFor(1.0f);
     EXPECT_LT(solid->transform()->position().y, -1.0f);
     EXPECT_EQ(log->Count("CollisionExit2D:Solid"), 1);
+}
+
+namespace {
+// Throws from the trigger and collision call-backs it is sent.
+class ThrowingListener2D : public Behaviour {
+public:
+    ENGINE_TYPE_NAME("Tests.ThrowingListener2D")
+    void OnTriggerEnter2D(Collider2D*) override { throw std::runtime_error("trigger boom"); }
+    void OnCollisionEnter2D(const Collision2D&) override { throw std::runtime_error("collision boom"); }
+};
+}  // namespace
+
+TEST(Physics2DContacts, AThrowingCallbackIsLoggedAndTheOtherListenersStillHearIt) {
+    Harness h;
+    LogCapture logs;
+    GameObject* ground = Ground();
+    ground->AddComponent<ThrowingListener2D>();
+    auto* groundLog = ground->AddComponent<ContactRecorder>();
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->set_position({3, 2, 0});
+    zone->AddComponent<BoxCollider2D>([](BoxCollider2D& b) { b.set_isTrigger(true); });
+    zone->AddComponent<ThrowingListener2D>();
+    auto* zoneLog = zone->AddComponent<ContactRecorder>();
+    Ball("Ball", {0, 1});
+    Ball("Faller", {3, 3});
+    h.RunFor(1.5f);
+    EXPECT_TRUE(logs.Contains("Exception in Tests.ThrowingListener2D.OnCollisionEnter2D: collision boom", LogLevel::Error));
+    EXPECT_TRUE(logs.Contains("Exception in Tests.ThrowingListener2D.OnTriggerEnter2D: trigger boom", LogLevel::Error));
+    EXPECT_EQ(groundLog->Count("CollisionEnter2D:Ball"), 1);
+    EXPECT_EQ(zoneLog->Phases(), Seq({"TriggerEnter2D:Faller", "TriggerStay2D:Faller", "TriggerExit2D:Faller"}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/Core.h"
 #include "engine/physics3d/PhysicsModule.h"
@@ -172,4 +173,34 @@ TEST(Physics3DContacts, ChildColliderReportsToItsBodyObject) {
     EXPECT_EQ(footLog->Count("CollisionEnter:Floor"), 1);
     EXPECT_EQ(bodyLog->last3D.thisCollider.get(), foot->GetComponent<Collider>());
     EXPECT_NEAR(foot->transform()->position().y, 0.25f, 0.06f);
+}
+
+namespace {
+// Throws from the trigger and collision call-backs it is sent.
+class ThrowingListener : public Behaviour {
+public:
+    ENGINE_TYPE_NAME("Tests.ThrowingListener")
+    void OnTriggerEnter(Collider*) override { throw std::runtime_error("trigger boom"); }
+    void OnCollisionEnter(const Collision&) override { throw std::runtime_error("collision boom"); }
+};
+}  // namespace
+
+TEST(Physics3DContacts, AThrowingCallbackIsLoggedAndTheOtherListenersStillHearIt) {
+    Harness h;
+    LogCapture logs;
+    GameObject* floor = Floor();
+    floor->AddComponent<ThrowingListener>();
+    auto* floorLog = floor->AddComponent<ContactRecorder>();
+    GameObject* zone = GameObject::Create("Zone");
+    zone->transform()->set_position({5, 2, 0});
+    zone->AddComponent<BoxCollider>([](BoxCollider& b) { b.set_isTrigger(true); });
+    zone->AddComponent<ThrowingListener>();
+    auto* zoneLog = zone->AddComponent<ContactRecorder>();
+    Ball("Ball", {0, 1, 0});
+    Ball("Faller", {5, 3, 0});
+    h.RunFor(1.5f);
+    EXPECT_TRUE(logs.Contains("Exception in Tests.ThrowingListener.OnCollisionEnter: collision boom", LogLevel::Error));
+    EXPECT_TRUE(logs.Contains("Exception in Tests.ThrowingListener.OnTriggerEnter: trigger boom", LogLevel::Error));
+    EXPECT_EQ(floorLog->Count("CollisionEnter:Ball"), 1);
+    EXPECT_EQ(zoneLog->Phases(), Seq({"TriggerEnter:Faller", "TriggerStay:Faller", "TriggerExit:Faller"}));
 }
