@@ -171,7 +171,7 @@ void AdsManager::SetUpMrec() {
     sdk::SafeCall("MAX MREC set-up", [&] {
         auto& e = Sdk().MRec;
         e.OnAdLoadedEvent.Add(this, &AdsManager::OnMrecLoaded);
-        e.OnAdLoadFailedEvent.Add(this, &AdsManager::IgnoreError);
+        e.OnAdLoadFailedEvent.Add(this, &AdsManager::OnMrecLoadFailed);
         e.OnAdClickedEvent.Add(this, &AdsManager::Ignore);
         e.OnAdRevenuePaidEvent.Add(this, &AdsManager::Ignore);
         e.OnAdExpandedEvent.Add(this, &AdsManager::Ignore);
@@ -192,6 +192,8 @@ void AdsManager::CreateBanner() {
 }
 
 void AdsManager::CreateMRec() {
+    // A new view replaces the old one and its ad: nothing is ready until it loads.
+    _isMrecLoaded = false;
     sdk::SafeCall("MAX MREC", [&] { Sdk().CreateMRec(MrecAdUnitId(), _defaultMRECPosition); });
 }
 
@@ -506,6 +508,7 @@ void AdsManager::HideMRec() {
 }
 
 void AdsManager::OnMrecLoaded(std::string, sdk::MaxAdInfo) { _isMrecLoaded = true; }
+void AdsManager::OnMrecLoadFailed(std::string, sdk::MaxErrorInfo) { _isMrecLoaded = false; }
 
 void AdsManager::ShowMessage(const std::string& msg) {
     sdk::SafeCall("Toast", [&] {

@@ -127,6 +127,7 @@ private:
     void OnRewardedReceived(std::string unit, sdk::MaxReward reward, sdk::MaxAdInfo info);
 
     void OnMrecLoaded(std::string unit, sdk::MaxAdInfo info);
+    void OnMrecLoadFailed(std::string unit, sdk::MaxErrorInfo error);
     void Ignore(std::string, sdk::MaxAdInfo) {}
     void IgnoreError(std::string, sdk::MaxErrorInfo) {}
 
@@ -141,7 +142,7 @@ private:
     std::optional<engine::DateTime> _timeStartPause;
     float _timeCloseAds = -999.0f;
     bool _isCanShowAOAWhenBackToGame = true;
-    bool _isMrecLoaded = false;
+    bool _isMrecLoaded = false;  // the current MREC view holds an ad (false from its creation until it fills)
     std::string _intersPlacement, _rewardPlacement;
     bool _isShowLoadingBackToGame = false;
     bool _isRewardedLoaded = false;

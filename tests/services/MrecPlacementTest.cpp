@@ -228,6 +228,40 @@ TEST_F(BottomNoFill, AnMrecThatNeverLoadsLeavesTheNativeBannerAndIsAskedForEvery
     }
 }
 
+TEST_F(BottomFixture, TheLoadedFlagFollowsTheCurrentViewSoAFailedReloadIsNotShown) {
+    auto* ads = AdsManager::Instance.get();
+    // Hiding keeps the view's ad: the next cycle shows it again without a new load.
+    bottom->ShowBanner();
+    int creates = max().mrecCreates();
+    h.RunFor(5.1f);
+    EXPECT_FALSE(max().mrecShown());
+    EXPECT_TRUE(ads->IsMrecLoaded());
+    h.RunFor(10.0f);
+    EXPECT_TRUE(MrecAtBottom());
+    EXPECT_EQ(max().mrecCreates(), creates);
+    bottom->HideBanner();
+
+    // A new view is not ready until it fills; when it does not, the flag stays down.
+    sdk::ServicesSettings::Current().ads.failLoads["mrec"] = 1;
+    ads->CreateMRec();
+    EXPECT_FALSE(ads->IsMrecLoaded());
+    h.RunFrames(3);
+    EXPECT_FALSE(max().mrecLoaded());
+    EXPECT_FALSE(ads->IsMrecLoaded());
+
+    // So the cycle asks for another instead of showing the empty view, and shows that one once it fills.
+    creates = max().mrecCreates();
+    bottom->ShowBanner();
+    EXPECT_EQ(max().mrecCreates(), creates + 1);
+    EXPECT_FALSE(max().mrecShown());
+    EXPECT_TRUE(NativeShown());
+    h.RunFrames(3);
+    EXPECT_TRUE(ads->IsMrecLoaded());
+    h.RunFor(10.0f);
+    EXPECT_TRUE(MrecAtBottom());
+    EXPECT_FALSE(NativeShown());
+}
+
 TEST_F(BottomFixture, SwitchesRemoveAdsHideAndTheLoadingOverlay) {
     struct Case {
         const char* name;
