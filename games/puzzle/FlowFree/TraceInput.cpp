@@ -105,6 +105,7 @@ void TraceInput::GoToDirection(Coord d) {
                (!h.IsEnd() || pipe.size() < 2)) {
         BackToCellOtherColor(n);
         PutTraceInCell(n, _lastColorCell - n, _currentTraceColor);
+        if (onCutSound) onCutSound();
     }
 
     if (cell.lineColor != _currentTraceColor) return;

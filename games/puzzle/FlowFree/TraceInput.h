@@ -49,6 +49,7 @@ public:
     std::function<bool()> isPlaying;  // the hint works only while this holds
     std::function<void()> onTouchSound;
     std::function<void()> onConnectSound;
+    std::function<void()> onCutSound;  // the finger cut another colour's pipe
 
 private:
     int Index(int color) const { return color - 1; }
