@@ -5,7 +5,10 @@
 #include "engine/core/Core.h"
 #include "engine/persist/SaveStore.h"
 #include "engine/testing/Harness.h"
+#include "games/puzzle/FlowFree/CustomLevelController.h"
+#include "games/puzzle/FlowFree/FlowFreeScene.h"
 #include "games/puzzle/Locker/LockerScene.h"
+#include "hub/BaseLib/PrefManager.h"
 #include "games/puzzle/WaterSort/LevelOrderSO.h"
 #include "games/puzzle/WaterSort/WaterSortController.h"
 #include "games/puzzle/WaterSort/WaterSortScene.h"
@@ -46,9 +49,36 @@ void BM_WaterSortFrame(benchmark::State& state) {
     state.counters["bottles"] = static_cast<double>(c->player->bottles.size());
     FrameTime(state, h);
 }
+
+// The largest board of the shipped levels, every colour drawn by the hint.
+void BM_FlowFreeFrame(benchmark::State& state) {
+    engine::testing::Harness h(Rendered());
+    using namespace MiniGames::FlowFree;
+    engine::SceneManager::Register(kSceneName, &BuildFlowFreeScene);
+    h.LoadScene(kSceneName);
+    h.RunFrames(2);
+    auto* c = engine::FindObjectOfType<CustomLevelController>();
+    int biggest = 0;
+    for (int i = 0; i < c->Levels().Count(); ++i) {
+        const auto& l = c->Levels().At(i);
+        const auto& b = c->Levels().At(biggest);
+        if (l.Width() * l.Height() > b.Width() * b.Height()) biggest = i;
+    }
+    PrefManager::SetInt(CustomLevelController::KEY, biggest);
+    h.LoadScene(kSceneName);
+    h.RunFrames(2);
+    c = engine::FindObjectOfType<CustomLevelController>();
+    const auto& level = c->Levels().At(c->CurrentLevel());
+    // No game-state manager runs here: the hint is let through to draw every pipe.
+    c->_boardManager->isPlaying = [] { return true; };
+    for (int k = 0; k < level._pathCount; ++k) c->ShowPath();
+    state.counters["cells"] = static_cast<double>(level.Width() * level.Height());
+    FrameTime(state, h);
+}
 }  // namespace
 
 BENCHMARK(BM_CodeLockFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterSortFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlowFreeFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -42,6 +42,9 @@ public:
     const FlowBoard& board() const { return _board; }
     const TraceInput& trace() const { return _traceInput; }
     float scaleFactor() const { return _fit.scaleFactor; }
+    CellView* View(Utils::Coord at) const {
+        return _board.Inside(at) ? _cells[static_cast<size_t>(at.Y * _board.Width() + at.X)].get() : nullptr;
+    }
     // The world position of a cell's centre.
     engine::Vector3 CellPosition(Utils::Coord at) const;
 
