@@ -16,8 +16,10 @@ TraceInput::Phase PhaseOf(TouchPhase p) {
     switch (p) {
         case TouchPhase::Began: return TraceInput::Phase::Began;
         case TouchPhase::Moved: return TraceInput::Phase::Moved;
-        case TouchPhase::Ended: return TraceInput::Phase::Ended;
-        case TouchPhase::Canceled: return TraceInput::Phase::Canceled;
+        // A touch the system takes away (a call, the app losing focus) ends the
+        // drag as a release would, so no marker or pending cut is left behind.
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled: return TraceInput::Phase::Ended;
         default: return TraceInput::Phase::Stationary;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +98,27 @@ TEST(FlowFreeScene, TheHintButtonDrawsOneColourAtATimeToTheWinWithoutTracing) {
     auto before = play.B()->trace().traceStacks();
     play.h.Tap(play.HintButton());
     EXPECT_EQ(play.B()->trace().traceStacks(), before);
+}
+
+TEST(FlowFreeScene, ACancelledTouchEndsTheDragAndMakesItsCutFinal) {
+    FlowPlay play;
+    const auto& level = play.C()->Levels().At(0);
+    play.Trace(level._paths[1]);  // blue: (2, 2), (2, 1), (3, 1)
+    ASSERT_TRUE(play.B()->trace().IsJoined(1));
+    // Green runs up to (1, 1), then a new touch takes it on into blue at (2, 1).
+    play.Trace({{2, 3}, {1, 3}, {1, 2}, {1, 1}});
+    play.h.Press(play.At({1, 1}));
+    play.h.Move(play.At({2, 1}));
+    EXPECT_EQ(play.Pipe(2).size(), 1u) << "blue is cut back to its start";
+    engine::InputSimulator::Cancel();
+    play.h.RunFrames(2);
+    EXPECT_FALSE(play.B()->trace().fingerShown());
+    EXPECT_FALSE(play.B()->trace().IsJoined(1));
+    // The next touch does not bring the cut part back.
+    play.h.Press(play.At({2, 1}));
+    play.h.Move(play.At({1, 1}));
+    play.h.Release(play.At({1, 1}));
+    EXPECT_EQ(play.Pipe(2).size(), 1u);
 }
 
 TEST(FlowFreeScene, ADragThatSlidesOverTheHintButtonEndsAtItsRelease) {
