@@ -239,7 +239,26 @@ void MixerCore::Render(float* out, int frames) {
             ++i;
         }
     }
-    for (int i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void MixerCore::Limit(float* out, int frames) {
+    constexpr float kCeiling = 0.891f;  // -1 dBFS
+    // The held peak falls back over about 80 ms; rising, it takes the new peak at once.
+    const float release = std::exp(-1.0f / (0.08f * static_cast<float>(_rate)));
+    float env = _limiterEnvelope;
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + f * kChannels;
+        float peak = 0;
+        for (int c = 0; c < kChannels; ++c) peak = std::max(peak, std::fabs(frame[c]));
+        env = std::max(peak, env * release);
+        if (env > kCeiling) {
+            const float gain = kCeiling / env;
+            for (int c = 0; c < kChannels; ++c) frame[c] *= gain;
+        }
+        for (int c = 0; c < kChannels; ++c) frame[c] = std::clamp(frame[c], -1.0f, 1.0f);
+    }
+    _limiterEnvelope = env < 1e-6f ? 0.0f : env;
 }
 
 }  // namespace engine

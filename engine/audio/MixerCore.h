@@ -61,7 +61,12 @@ private:
     // Mixes one voice into out; false when it has ended.
     bool MixVoice(Voice& v, const Source& s, float* out, int frames);
 
+    // Brings loud moments under the ceiling with a gain that recovers smoothly,
+    // so overlapping sounds never clip.
+    void Limit(float* out, int frames);
+
     const int _rate;
+    float _limiterEnvelope = 0;  // the held peak level of the output
     std::mutex _lock;
     std::vector<MixerCommand> _pending;
     std::vector<MixerCommand> _working;

@@ -79,7 +79,7 @@ TEST(AudioMixerLaw, GroupVolumesScaleTheOutput) {
 TEST(AudioMixerLaw, VolumeChangesRampWithinABlock) {
     MixerCore core(48000);
     auto data = std::make_shared<PcmData>();
-    data->samples.assign(48000, 1.0f);
+    data->samples.assign(48000, 0.5f);
     data->frames = 48000;
     MixerCommand src;
     src.type = MixerCommand::Type::SetSource;
@@ -94,13 +94,56 @@ TEST(AudioMixerLaw, VolumeChangesRampWithinABlock) {
     core.Post(play);
     std::vector<float> out(960);
     core.Render(out.data(), 480);
-    EXPECT_FLOAT_EQ(out[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
     src.params.volume = 0.0f;
     core.Post(src);
     core.Render(out.data(), 480);
-    EXPECT_GT(out[2 * 10], 0.9f);
-    EXPECT_LT(out[2 * 470], 0.05f);
+    EXPECT_GT(out[2 * 10], 0.45f);
+    EXPECT_LT(out[2 * 470], 0.025f);
     for (int i = 1; i < 480; ++i) EXPECT_LE(out[2 * i], out[2 * (i - 1)] + 1e-6f);
     core.Render(out.data(), 480);
     EXPECT_EQ(Peak(out), 0.0f);
+}
+
+namespace {
+// Plays a constant level on its own source in the core, as voice `id`.
+void PlayConstant(MixerCore& core, uint32_t id, float level) {
+    auto data = std::make_shared<PcmData>();
+    data->samples.assign(48000, level);
+    data->frames = 48000;
+    MixerCommand src;
+    src.type = MixerCommand::Type::SetSource;
+    src.source = id;
+    core.Post(src);
+    MixerCommand play;
+    play.type = MixerCommand::Type::Play;
+    play.source = id;
+    play.voice = id;
+    play.data = data;
+    play.state = std::make_shared<VoiceState>();
+    core.Post(play);
+}
+}  // namespace
+
+// Sounds that overlap above full scale are turned down under -1 dBFS instead of
+// being cut flat at full scale; when the loud part ends the gain comes back.
+TEST(AudioMixerLaw, OverlappingLoudSoundsAreLimitedNotClipped) {
+    MixerCore core(48000);
+    PlayConstant(core, 1, 0.8f);
+    PlayConstant(core, 2, 0.8f);
+    std::vector<float> out(2 * 4800);
+    core.Render(out.data(), 4800);
+    float peak = Peak(out);
+    EXPECT_LE(peak, 0.8915f);
+    EXPECT_GT(peak, 0.85f);
+    for (float v : out) EXPECT_LT(std::fabs(v), 0.999f);
+
+    // One of them stops: the level recovers to the single sound within a fraction of a second.
+    MixerCommand stop;
+    stop.type = MixerCommand::Type::StopSource;
+    stop.source = 2;
+    stop.voice = 2;
+    core.Post(stop);
+    for (int i = 0; i < 4; ++i) core.Render(out.data(), 4800);
+    EXPECT_NEAR(out[2 * 4700], 0.8f, 0.002f);
 }
