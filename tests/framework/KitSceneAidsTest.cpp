@@ -12,6 +12,7 @@
 #include "framework/Kit/EffectCollectingSystem.h"
 #include "framework/Kit/FollowTransformY.h"
 #include "framework/Kit/FrameByFrameImage.h"
+#include "framework/Kit/FrameByFrameSprite.h"
 #include "framework/Kit/HideShowUIChecker.h"
 #include "framework/Kit/InOutCameraZoneEvent.h"
 #include "framework/Manager/CameraManager.h"
@@ -99,6 +100,28 @@ TEST(FrameByFrameImageTest, ShowsEachSpriteForItsWaitStartingFromTheSecond) {
     for (int i : {1, 2, 0}) expected.insert(expected.end(), 6, i);
     ASSERT_GE(shown.size(), expected.size());
     EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 18), expected);
+}
+
+TEST(FrameByFrameSpriteTest, StepsItsOwnRendererAndHidesIt) {
+    engine::testing::Harness h;
+    auto* go = GameObject::Create("Frames");
+    auto* renderer = go->AddComponent<SpriteRenderer>();
+    std::vector<std::shared_ptr<Sprite>> sprites = {SpriteFactory::Circle(8, Color::white()),
+                                                    SpriteFactory::Circle(9, Color::white())};
+    auto* frames = go->AddComponent<FrameByFrameSprite>([&](FrameByFrameSprite& f) {
+        f.m_sprites = sprites;
+        f.m_timeWait = 0.05f;
+    });
+    EXPECT_EQ(frames->SpriteRenderer(), renderer);
+    h.RunFrames(2);
+    EXPECT_EQ(renderer->sprite, sprites[1]);
+    EXPECT_EQ(frames->Index(), 1);
+    h.RunFrames(3);
+    EXPECT_EQ(renderer->sprite, sprites[0]);
+    EXPECT_TRUE(frames->IsVisible());
+    frames->SetVisible(false);
+    EXPECT_FALSE(renderer->enabled());
+    EXPECT_FALSE(frames->IsVisible());
 }
 
 TEST(AlignIconByTextTest, PlacesTheIconByCharacterCount) {
