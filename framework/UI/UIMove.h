@@ -1,28 +1,16 @@
 #pragma once
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/tween/Ease.h"
-#include "engine/ui/RectTransform.h"
-#include "framework/UI/UIElementAnim.h"
+#include "framework/UI/UIRectAnim.h"
 
 // Slides an element's anchored position between its hidden and shown places.
-class UIMove : public UIElementAnim {
+class UIMove : public UIRectAnim {
 public:
     ENGINE_TYPE_NAME("UIMove")
-    engine::Vector3 _hidePos{0, 0, 0};
-    engine::Vector3 _showPos{0, 0, 0};
-    engine::Ease _ease = engine::Ease::Linear;
-    engine::Ref<engine::RectTransform> _rectTransform;  // its own when not set
-
     bool IsShow() const { return _isShow; }
-    void Show() override;
-    void Hide() override;
 
 protected:
-    void Awake() override;
-    engine::Transform* ElementTransform() const override { return _rectTransform.get(); }
+    engine::TweenPtr StartTween(engine::RectTransform* rt, engine::Vector3 from, engine::Vector3 to) override;
+    void Played(bool shown) override { _isShow = shown; }
 
 private:
-    void Play(engine::Vector3 from, engine::Vector3 to);
     bool _isShow = false;
 };
