@@ -42,6 +42,21 @@ void AudioSource::Post(MixerCommand c) {
     }
 }
 
+void AudioSource::PostStopVoice() {
+    MixerCommand c;
+    c.type = MixerCommand::Type::StopVoice;
+    c.voice = _voice;
+    Post(std::move(c));
+}
+
+void AudioSource::PostPause(bool paused) {
+    _paused = paused;
+    MixerCommand c;
+    c.type = MixerCommand::Type::PauseSource;
+    c.flag = paused;
+    Post(std::move(c));
+}
+
 void AudioSource::PushParams() {
     if (_source == 0) return;  // sent with the first command
     MixerCommand c;
@@ -55,10 +70,7 @@ void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
     if (clip == _clip) return;
     // A new clip ends the old one; one-shots play on.
     if (_state) {
-        MixerCommand stop;
-        stop.type = MixerCommand::Type::StopVoice;
-        stop.voice = _voice;
-        Post(std::move(stop));
+        PostStopVoice();
         _state.reset();
         _voice = 0;
     }
@@ -148,19 +160,8 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::Play() {
     if (!_clip || _clip->samples() <= 0) return;
-    if (_state) {
-        MixerCommand stop;
-        stop.type = MixerCommand::Type::StopVoice;
-        stop.voice = _voice;
-        Post(std::move(stop));
-    }
-    if (_paused) {
-        _paused = false;
-        MixerCommand c;
-        c.type = MixerCommand::Type::PauseSource;
-        c.flag = false;
-        Post(std::move(c));
-    }
+    if (_state) PostStopVoice();
+    if (_paused) PostPause(false);
     AudioSystem* sys = System();
     if (!sys) return;
     _voice = sys->NewVoiceId();
@@ -200,13 +201,7 @@ void AudioSource::Stop() {
         c.type = MixerCommand::Type::StopSource;
         Post(std::move(c));
     }
-    if (_paused) {
-        _paused = false;
-        MixerCommand c;
-        c.type = MixerCommand::Type::PauseSource;
-        c.flag = false;
-        Post(std::move(c));
-    }
+    if (_paused) PostPause(false);
     _state.reset();
     _voice = 0;
     _shots.clear();
@@ -215,20 +210,12 @@ void AudioSource::Stop() {
 
 void AudioSource::Pause() {
     if (_paused || !isPlaying()) return;
-    _paused = true;
-    MixerCommand c;
-    c.type = MixerCommand::Type::PauseSource;
-    c.flag = true;
-    Post(std::move(c));
+    PostPause(true);
 }
 
 void AudioSource::UnPause() {
     if (!_paused) return;
-    _paused = false;
-    MixerCommand c;
-    c.type = MixerCommand::Type::PauseSource;
-    c.flag = false;
-    Post(std::move(c));
+    PostPause(false);
 }
 
 void AudioSource::OnEnable() {

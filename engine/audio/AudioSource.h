@@ -82,6 +82,10 @@ private:
     uint32_t SourceId();
     void PushParams();
     void Post(MixerCommand c);
+    // Ends the clip's voice in the mixer (one-shots play on).
+    void PostStopVoice();
+    // Pauses or resumes the whole source, one-shots too.
+    void PostPause(bool paused);
     void DropFinishedShots() const;
 
     std::shared_ptr<AudioClip> _clip;

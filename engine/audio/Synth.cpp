@@ -119,16 +119,22 @@ std::vector<float> MakeClick(float seconds) {
     return x;
 }
 
-std::vector<float> MakePop(float seconds) {
-    // A bubble: a sine whose pitch jumps up as it fades.
+// A sine whose pitch follows glide(t) (t in seconds) while it fades as exp(-t / decay).
+template <class Glide>
+std::vector<float> GlidingSine(float seconds, Glide glide, float decay) {
     std::vector<float> x(static_cast<size_t>(Frames(seconds)));
     float phase = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         float t = static_cast<float>(i) * kDt;
-        float f = 420.0f + 900.0f * (1.0f - std::exp(-t / 0.018f));
-        phase += kTwoPi * f * kDt;
-        x[i] = std::sin(phase) * std::exp(-t / 0.028f);
+        phase += kTwoPi * glide(t) * kDt;
+        x[i] = std::sin(phase) * std::exp(-t / decay);
     }
+    return x;
+}
+
+std::vector<float> MakePop(float seconds) {
+    // A bubble: a sine whose pitch jumps up as it fades.
+    auto x = GlidingSine(seconds, [](float t) { return 420.0f + 900.0f * (1.0f - std::exp(-t / 0.018f)); }, 0.028f);
     Shape(x, 0.002f, 0.015f);
     return x;
 }
@@ -197,14 +203,8 @@ std::vector<float> MakeLoseSting() {
 }
 
 std::vector<float> MakeKick(float seconds) {
-    std::vector<float> x(static_cast<size_t>(Frames(seconds)));
-    float phase = 0;
-    for (size_t i = 0; i < x.size(); ++i) {
-        float t = static_cast<float>(i) * kDt;
-        float f = 48.0f + 110.0f * std::exp(-t / 0.035f);
-        phase += kTwoPi * f * kDt;
-        x[i] = std::sin(phase) * std::exp(-t / 0.16f);
-    }
+    // A drum: a low sine that falls from a thump into its note.
+    auto x = GlidingSine(seconds, [](float t) { return 48.0f + 110.0f * std::exp(-t / 0.035f); }, 0.16f);
     Shape(x, 0.0015f, 0.03f);
     return x;
 }
