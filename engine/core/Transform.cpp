@@ -222,9 +222,9 @@ void Transform::DetachChildren() {
     while (childCount() > 0) GetChild(0)->SetParent(nullptr, true);
 }
 
-uint64_t Transform::WorldVersion() const {
+uint64_t Transform::WorldVersion(const Transform* below) const {
     uint64_t v = 0;
-    for (const Transform* t = this; t; t = t->parent()) v += t->_version;
+    for (const Transform* t = this; t && t != below; t = t->parent()) v += t->_version;
     return v;
 }
 

@@ -72,8 +72,9 @@ public:
 
     // Counts every change of this transform; systems compare it to follow code moves.
     uint64_t version() const { return _version; }
-    // Bumped when this transform or any ancestor changes.
-    uint64_t WorldVersion() const;
+    // Bumped when this transform or any ancestor changes; with `below`, only
+    // the ancestors below that one count (a collider's place on its body).
+    uint64_t WorldVersion(const Transform* below = nullptr) const;
     bool hasChanged = true;
 
 protected:

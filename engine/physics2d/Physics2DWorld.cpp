@@ -40,12 +40,6 @@ Collider2D* ColliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-// Sum of the transform versions from the collider up to (not including) its body's object.
-uint64_t RelativeVersion(const Transform* from, const Transform* stop) {
-    uint64_t v = 0;
-    for (const Transform* t = from; t && t != stop; t = t->parent()) v += t->version();
-    return v;
-}
 
 bool Differs(Vector3 a, Vector3 b) { return glm::length(a - b) > 1e-6f; }
 
@@ -126,21 +120,11 @@ void Physics2DWorld::set_gravity(Vector2 g) {
 }
 
 void Physics2DWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
-    if (ignore) {
-        _ignore[a] |= 1u << b;
-        _ignore[b] |= 1u << a;
-    } else {
-        _ignore[a] &= ~(1u << b);
-        _ignore[b] &= ~(1u << a);
-    }
+    if (!_layers.SetIgnored(a, b, ignore)) return;
     RefilterAll();
 }
 
-bool Physics2DWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
-    return (_ignore[a] & (1u << b)) != 0;
-}
+bool Physics2DWorld::GetIgnoreLayerCollision(int a, int b) const { return _layers.Ignored(a, b); }
 
 void Physics2DWorld::RefilterAll() {
     for (Collider2D* c : _colliders)
@@ -268,7 +252,7 @@ void Physics2DWorld::BuildCollider(Collider2D* c) {
         float cs = std::cos(-ba), sn = std::sin(-ba);
         relPos = Vector2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
         relAngle = Angle2(ct) - ba;
-        c->_syncedVersion = RelativeVersion(ct, bt);
+        c->_syncedVersion = ct->WorldVersion(bt);
     } else {
         if (!c->_ownBody) {
             b2BodyDef def;
@@ -345,7 +329,7 @@ void Physics2DWorld::SyncTransforms(bool stepping, float dt) {
                 }
             }
         } else if (c->_attached) {
-            if (RelativeVersion(ct, c->_attached->transform()) != c->_syncedVersion) BuildCollider(c);
+            if (ct->WorldVersion(c->_attached->transform()) != c->_syncedVersion) BuildCollider(c);
         }
         int layer = c->gameObject()->layer();
         if (layer != c->_layer) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/ContactPairs.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/LayerMatrix.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics2d/Collision2D.h"
@@ -89,7 +90,7 @@ private:
     std::vector<Rigidbody2D*> _bodies;   // parents before children
     std::vector<Collider2D*> _colliders;
     bool _attachDirty = false;
-    uint32_t _ignore[32] = {};
+    LayerMatrix _layers;
     Contacts _contacts;
     std::unordered_map<uint64_t, Vector2> _relVel;  // by pair hash, this step
     bool _shutdown = false;

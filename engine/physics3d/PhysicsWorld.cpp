@@ -33,11 +33,6 @@ int Depth(const GameObject* g) {
     for (const GameObject* p = g->parent(); p; p = p->parent()) ++d;
     return d;
 }
-uint64_t RelativeVersion(const Transform* from, const Transform* stop) {
-    uint64_t v = 0;
-    for (const Transform* t = from; t && t != stop; t = t->parent()) v += t->version();
-    return v;
-}
 bool Differs(Vector3 a, Vector3 b) { return glm::length(a - b) > 1e-6f; }
 
 Rigidbody* FindBodyFor(const Collider* c) {
@@ -108,14 +103,7 @@ void PhysicsWorld::set_gravity(Vector3 g) {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
-    if (ignore) {
-        _ignore[a] |= 1u << b;
-        _ignore[b] |= 1u << a;
-    } else {
-        _ignore[a] &= ~(1u << b);
-        _ignore[b] &= ~(1u << a);
-    }
+    if (!_layers.SetIgnored(a, b, ignore)) return;
     for (Rigidbody* rb : _bodies) {
         if (rb->_inWorld && rb->_body->getBroadphaseHandle())
             _world->getPairCache()->cleanProxyFromPairs(rb->_body->getBroadphaseHandle(), _dispatcher.get());
@@ -123,10 +111,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     }
 }
 
-bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a >= 32 || b < 0 || b >= 32) return false;
-    return (_ignore[a] & (1u << b)) != 0;
-}
+bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const { return _layers.Ignored(a, b); }
 
 // --- what objects stand for ---
 
@@ -309,7 +294,7 @@ void PhysicsWorld::BuildCollider(Collider* c) {
     c->_shape->setUserPointer(c);
     if (rb && !c->_isTrigger) {
         rb->_shapeDirty = true;
-        c->_syncedVersion = RelativeVersion(ct, rb->transform());
+        c->_syncedVersion = ct->WorldVersion(rb->transform());
         return;
     }
     c->_object = std::make_unique<btCollisionObject>();
@@ -447,7 +432,7 @@ void PhysicsWorld::Sync(bool stepping, float dt) {
             _world->updateSingleAabb(c->_object.get());
             c->_syncedVersion = v;
         } else if (c->_attached && c->_shape) {
-            if (RelativeVersion(ct, c->_attached->transform()) != c->_syncedVersion) BuildCollider(c);
+            if (ct->WorldVersion(c->_attached->transform()) != c->_syncedVersion) BuildCollider(c);
         }
     }
     for (Rigidbody* rb : _bodies) {

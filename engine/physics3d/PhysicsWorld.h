@@ -6,6 +6,7 @@
 
 #include "engine/core/ContactPairs.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/LayerMatrix.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics3d/Collision.h"
@@ -107,7 +108,7 @@ private:
     std::vector<Joint*> _joints;
     bool _attachDirty = false;
     bool _jointsDirty = false;
-    uint32_t _ignore[32] = {};
+    LayerMatrix _layers;
     Contacts _contacts;
     bool _shutdown = false;
 };
