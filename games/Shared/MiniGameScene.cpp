@@ -38,12 +38,14 @@ const char* const kParty = "\xF0\x9F\x8E\x89";
 const char* const kCry = "\xF0\x9F\x98\xA2";
 const char* const kStar = "\xE2\xAD\x90";
 
-// A full-screen panel root with its canvas group, shown or hidden.
+// A full-screen panel root with its canvas group, shown or hidden. The group
+// keeps blocking rays: showing and hiding only set its alpha and interactable,
+// and a hidden panel (alpha 0) is skipped by the ray casts anyway.
 RectTransform* PanelRoot(Transform* canvas, const char* name, bool shown, CanvasGroup*& group) {
     auto* rt = K::Stretch(canvas, name);
     group = rt->gameObject()->AddComponent<CanvasGroup>([shown](CanvasGroup& g) {
         g.interactable = shown;
-        g.blocksRaycasts = shown;
+        g.blocksRaycasts = true;
         g.set_alpha(shown ? 1.0f : 0.0f);
     });
     return rt;
@@ -97,7 +99,8 @@ std::vector<MiniGames::WinType> MiniGameScene::Cheers() {
     return out;
 }
 
-MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string& title, bool chained) {
+MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string& title, bool chained,
+                                                 const GameplayPanelFactory& gameplay) {
     Panels p;
     p.canvas = K::Canvas(scene, "PanelsCanvas", 10);
     Transform* canvas = p.canvas->transform();
@@ -109,9 +112,8 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     K::Fill(bar, Color(0.06f, 0.04f, 0.14f, 0.45f));
     auto* back = K::Button(bar, "BackButton", "", K::Secondary(), {0, 0.5f}, {48 + 60, 0}, {120, 120}, kBack);
     K::Label(bar, "Title", K::Upper(title), 64, K::TextOnDark(), true, {0.5f, 0.5f}, {0, 0}, {760, 120});
-    p.gameplay = p.gameplayRoot->gameObject()->AddComponent<PanelGameplay>([&](PanelGameplay& g) {
-        g._backButton = back;
-    });
+    p.gameplay = gameplay ? gameplay(*p.gameplayRoot->gameObject()) : p.gameplayRoot->gameObject()->AddComponent<PanelGameplay>();
+    if (p.gameplay) p.gameplay->_backButton = back;
 
     // Win: the photo of the decisive moment in a frame, the likes and the buttons.
     auto* winRoot = PanelRoot(canvas, "PanelGameWin", false, group);

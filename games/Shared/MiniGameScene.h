@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,14 @@ public:
     // An orthographic camera 19.2 units high (100 px a unit) over the background colour.
     static engine::GameObject* Camera(engine::Scene& scene, engine::Color background);
     static GameController* Controller(engine::Scene& scene);
+    // Adds a game's own gameplay panel (a PanelGameplay subclass) to the panel's object.
+    using GameplayPanelFactory = std::function<PanelGameplay*(engine::GameObject&)>;
+
     // The panels; the gameplay panel shows from the start, the others are hidden.
     // The level-complete popup is built for games that chain levels (chained = true).
-    static Panels BuildPanels(engine::Scene& scene, const std::string& title, bool chained);
+    // Without a factory the gameplay panel is a plain PanelGameplay.
+    static Panels BuildPanels(engine::Scene& scene, const std::string& title, bool chained,
+                              const GameplayPanelFactory& gameplay = {});
     // A sound cue from a data file under assets/Resources (null when missing).
     static AudioCueSO* Cue(const std::string& path);
     // Plays a cue through the sound manager (nothing without one).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 namespace {
@@ -50,9 +51,13 @@ bool VoiceSynth::ParsePattern(const std::string& text, std::vector<Part>& out, s
 std::vector<float> VoiceSynth::Render(const std::vector<Part>& parts, int rate) {
     std::vector<float> out;
     float phase = 0;
+    uint32_t seed = 0x9E3779B9u;  // the breath is the same noise in every file
     for (const auto& part : parts) {
         int n = static_cast<int>(part.seconds * static_cast<float>(rate));
-        float amp = part.kind == Kind::Steady ? 0.3f : part.kind == Kind::Shout ? 0.7f : 0.0f;
+        float amp = part.kind == Kind::Steady ? 0.3f : part.kind == Kind::Shout ? 0.55f : 0.0f;
+        // Breath under the vowel: without it a short window around a zero
+        // crossing of the low fundamental reads as silence to a loudness meter.
+        float breath = part.kind == Kind::Steady ? 0.36f : part.kind == Kind::Shout ? 0.4f : 0.0f;
         float pitch = part.kind == Kind::Shout ? 260.0f : 180.0f;
         int harmonics = part.kind == Kind::Shout ? 8 : 5;
         for (int i = 0; i < n; ++i) {
@@ -67,7 +72,9 @@ std::vector<float> VoiceSynth::Render(const std::vector<Part>& parts, int rate) 
                 s += std::sin(phase * static_cast<float>(h)) / static_cast<float>(h);
                 norm += 1.0f / static_cast<float>(h);
             }
-            out.push_back(amp * env * s / norm);
+            seed = seed * 1664525u + 1013904223u;
+            float noise = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2.0f - 1.0f;
+            out.push_back(env * (amp * s / norm + breath * noise));
         }
     }
     return out;

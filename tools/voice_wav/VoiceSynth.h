@@ -3,7 +3,9 @@
 #include <vector>
 
 // A voice-like recording for scripted plays: a sung vowel (a fundamental with
-// falling harmonics and a slow vibrato) shaped by an envelope of parts.
+// falling harmonics and a slow vibrato) over a breath noise, shaped by an
+// envelope of parts. Past its soft attack every voiced part stays loud over
+// any window of 64 samples or more, as a microphone meter reads it.
 class VoiceSynth {
 public:
     enum class Kind { Silence, Steady, Shout };
