@@ -12,6 +12,9 @@
 #include "games/puzzle/WaterSort/LevelOrderSO.h"
 #include "games/puzzle/WaterSort/WaterSortController.h"
 #include "games/puzzle/WaterSort/WaterSortScene.h"
+#include "games/voice/SoundChallenge/SoundChallenge.h"
+#include "games/voice/SoundChallenge/SoundChallengeData.h"
+#include "games/voice/SoundChallenge/SoundChallengeScene.h"
 
 namespace {
 engine::testing::Harness::Options Rendered() {
@@ -75,10 +78,27 @@ void BM_FlowFreeFrame(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(level.Width() * level.Height());
     FrameTime(state, h);
 }
+
+// The longest course from its start line: its walls, scenery and the runner in
+// front of the camera (as far as it sees).
+void BM_SoundChallengeFrame(benchmark::State& state) {
+    engine::testing::Harness h(Rendered());
+    using namespace MiniGames::SoundChallenge;
+    auto* data = engine::Resources::Load<SoundChallengeData>("SoundChallenge/SoundChallengeData");
+    int courses = data ? static_cast<int>(data->_levels.size()) : 1;
+    engine::SaveStore::Default().Save(SoundChallenge::KEY_LEVEL, courses);
+    engine::SceneManager::Register(kSceneName, &BuildSoundChallengeScene);
+    h.LoadScene(kSceneName);
+    h.RunFrames(2);
+    auto* c = engine::FindObjectOfType<SoundChallenge>();
+    state.counters["walls"] = static_cast<double>(data ? data->_levels[c->CourseIndex()].walls.size() : 0);
+    FrameTime(state, h);
+}
 }  // namespace
 
 BENCHMARK(BM_CodeLockFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WaterSortFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlowFreeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundChallengeFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
