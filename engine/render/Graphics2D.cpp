@@ -371,7 +371,10 @@ void Graphics2D::Quad(const Texture* texture, SDL_Texture* tex, Vector2 p0, Vect
     if (aligned && x1 > x0 && y1 > y0) {
         // Edges go to whole pixels: the blit path truncates, which would leave gaps
         // and double-blended seams between neighbouring quads (9-slices, tiles).
-        float rx0 = std::nearbyint(x0), rx1 = std::nearbyint(x1), ry0 = std::nearbyint(y0), ry1 = std::nearbyint(y1);
+        // Halves round up at both edges, so a picture on half pixels keeps its size
+        // (rounding to even would stretch or shrink it by a pixel).
+        auto edge = [](float v) { return std::floor(v + 0.5f); };
+        float rx0 = edge(x0), rx1 = edge(x1), ry0 = edge(y0), ry1 = edge(y1);
         if (rx1 <= rx0 || ry1 <= ry0) return;
         for (Vector2& q : p) {
             q.x = q.x == x0 ? rx0 : rx1;

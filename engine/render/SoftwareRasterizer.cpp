@@ -259,6 +259,48 @@ void SoftwareRasterizer::LinearTaps(int srcCount, int dstCount, bool flip, std::
     }
 }
 
+namespace {
+// How a row of source pixels lands on the frame.
+enum class RowMode { Copy, CopyTinted, PixelAlpha, TintedBlend };
+
+void DrawRow(const uint32_t* line, uint32_t* d, int n, RowMode mode, SoftwareRasterizer::Rgba tint) {
+    switch (mode) {
+        case RowMode::Copy: std::memcpy(d, line, static_cast<size_t>(n) * sizeof(uint32_t)); break;
+        case RowMode::CopyTinted:
+            for (int x = 0; x < n; ++x) d[x] = Modulate(line[x], tint);
+            break;
+        case RowMode::PixelAlpha: RowPixelAlpha(line, d, n); break;
+        case RowMode::TintedBlend: RowModulateBlend(line, d, n, tint); break;
+    }
+}
+}  // namespace
+
+void SoftwareRasterizer::MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear) {
+    const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
+    if (linear) {
+        LinearTaps(sw, dw, flipX, _cols);
+        LinearTaps(sh, dh, flipY, _rows);
+    } else {
+        NearestTaps(sw, dw, flipX, _cols);
+        NearestTaps(sh, dh, flipY, _rows);
+    }
+}
+
+const uint32_t* SoftwareRasterizer::SourceRow(const PixelImage& image, Box src, int row, int col0, int n, bool direct,
+                                              bool linear, uint32_t* out) const {
+    const Tap& r = _rows[static_cast<size_t>(row)];
+    const uint32_t* s0 = image.pixels + static_cast<size_t>(src.y0 + r.i0) * image.width + src.x0;
+    if (direct) return s0 + col0;
+    const Tap* cols = _cols.data() + col0;
+    if (!linear) {
+        for (int x = 0; x < n; ++x) out[x] = s0[cols[x].i0];
+    } else {
+        const uint32_t* s1 = image.pixels + static_cast<size_t>(src.y0 + r.i1) * image.width + src.x0;
+        RowBilinear(s0, s1, cols, r.frac, out, n);
+    }
+    return out;
+}
+
 void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, bool flipX, bool flipY, bool bilinear,
                                   Rgba tint, bool blend) {
     const int sw = src.x1 - src.x0, sh = src.y1 - src.y0, dw = dst.x1 - dst.x0, dh = dst.y1 - dst.y0;
@@ -268,47 +310,46 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
     if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
     const bool scaled = sw != dw || sh != dh;
     const bool linear = bilinear && scaled;
-    if (linear) {
-        LinearTaps(sw, dw, flipX, _cols);
-        LinearTaps(sh, dh, flipY, _rows);
-    } else {
-        NearestTaps(sw, dw, flipX, _cols);
-        NearestTaps(sh, dh, flipY, _rows);
-    }
     const bool white = tint.r == 0xFF && tint.g == 0xFF && tint.b == 0xFF && tint.a == 0xFF;
+    RowMode mode;
+    if (!blend)
+        mode = white ? RowMode::Copy : RowMode::CopyTinted;
+    else if (white && (!scaled || linear || flipX || flipY))
+        // Bilinear stretches and mirrored copies reach SDL's frame through an
+        // intermediate picture and an unscaled blit, like unscaled copies.
+        mode = RowMode::PixelAlpha;
+    else
+        mode = RowMode::TintedBlend;
     const int n = b.x1 - b.x0;
-    const Tap* cols = _cols.data() + (b.x0 - dst.x0);
-    _row.resize(static_cast<size_t>(n));
-    uint32_t* row = _row.data();
+    // The source rows as they land on the destination (straight alpha, untinted):
+    // from a kept stretch, or resampled row by row.
+    const uint32_t* kept = nullptr;
+    if (scaled || flipX || flipY) {
+        bool fresh = false;
+        StretchCache::Key key{image.generation, src.x0, src.y0, src.x1, src.y1, dw, dh,
+                              flipX, flipY, linear};
+        uint32_t* stretch = _stretches.Find(key, fresh);
+        if (stretch && fresh) {
+            MakeTaps(src, dw, dh, flipX, flipY, linear);
+            for (int y = 0; y < dh; ++y) {
+                uint32_t* out = stretch + static_cast<size_t>(y) * dw;
+                const uint32_t* line = SourceRow(image, src, y, 0, dw, false, linear, out);
+                if (line != out) std::memcpy(out, line, static_cast<size_t>(dw) * sizeof(uint32_t));
+            }
+        }
+        kept = stretch;
+    }
+    if (!kept) {
+        MakeTaps(src, dw, dh, flipX, flipY, linear);
+        _row.resize(static_cast<size_t>(n));
+    }
     for (int y = b.y0; y < b.y1; ++y) {
-        const Tap& r = _rows[static_cast<size_t>(y - dst.y0)];
-        const uint32_t* s0 = image.pixels + static_cast<size_t>(src.y0 + r.i0) * image.width + src.x0;
         uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
         if (y + 1 < b.y1) Prefetch(d + _pitch, n);
-        // The source row as it lands on the destination (straight alpha, untinted).
-        const uint32_t* line;
-        if (!scaled && !flipX) {
-            line = s0 + (b.x0 - dst.x0);
-        } else if (!linear) {
-            for (int x = 0; x < n; ++x) row[x] = s0[cols[x].i0];
-            line = row;
-        } else {
-            const uint32_t* s1 = image.pixels + static_cast<size_t>(src.y0 + r.i1) * image.width + src.x0;
-            RowBilinear(s0, s1, cols, r.frac, row, n);
-            line = row;
-        }
-        if (!blend) {
-            if (white)
-                std::memcpy(d, line, static_cast<size_t>(n) * sizeof(uint32_t));
-            else
-                for (int x = 0; x < n; ++x) d[x] = Modulate(line[x], tint);
-        } else if (white && (!scaled || linear || flipX || flipY)) {
-            // Bilinear stretches and mirrored copies reach SDL's frame through an
-            // intermediate picture and an unscaled blit, like unscaled copies.
-            RowPixelAlpha(line, d, n);
-        } else {
-            RowModulateBlend(line, d, n, tint);
-        }
+        const uint32_t* line =
+            kept ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
+                 : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
+        DrawRow(line, d, n, mode, tint);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/PixelImage.h"
+#include "engine/render/StretchCache.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ namespace engine {
 // draw as fills and blits, and computes what SDL's blitters compute: the same
 // texel picked (nearest) or interpolated (bilinear, 7-bit weights), the same
 // integer blending. Pixels outside the clip rectangle are never touched.
+// Stretched and mirrored copies are kept (StretchCache) for when they repeat.
 class SoftwareRasterizer {
 public:
     struct Rgba {
@@ -43,12 +45,19 @@ private:
     static void NearestTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     static void LinearTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     Box Clipped(Box b) const;
+    // Fills _cols and _rows for a stretch of src onto a dw x dh rectangle.
+    void MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear);
+    // Destination row `row` of the stretch, columns [col0, col0 + n): straight
+    // from the picture when direct (unscaled, not mirrored across), else into out.
+    const uint32_t* SourceRow(const PixelImage& image, Box src, int row, int col0, int n, bool direct, bool linear,
+                              uint32_t* out) const;
 
     uint32_t* _pixels = nullptr;
     int _pitch = 0, _w = 0, _h = 0;
     Box _clip{0, 0, 0, 0};
     std::vector<Tap> _cols, _rows;
     std::vector<uint32_t> _row;
+    StretchCache _stretches;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/Debug.h"
@@ -14,6 +15,12 @@
 namespace engine {
 
 namespace {
+// Every upload's pixels get a number of their own, across all textures.
+uint64_t NextUploadGeneration() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 Color Unpack(uint32_t p) {
     return Color::RGBA8(static_cast<uint8_t>(p >> 24), static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
                         static_cast<uint8_t>(p));
@@ -119,6 +126,7 @@ SDL_Texture* Texture2D::NativeTexture() const {
             }
         }
         SDL_UpdateTexture(_native, nullptr, up.data(), uw * 4);
+        _uploadGeneration = NextUploadGeneration();
         _dirty = false;
     }
     return _native;
@@ -126,7 +134,7 @@ SDL_Texture* Texture2D::NativeTexture() const {
 
 PixelImage Texture2D::UploadedPixels() const {
     if (_dirty || _upload.empty()) return {};
-    return {_upload.data(), _uploadW, _uploadH};
+    return {_upload.data(), _uploadW, _uploadH, _uploadGeneration};
 }
 
 }  // namespace engine

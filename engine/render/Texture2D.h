@@ -52,6 +52,7 @@ private:
     std::vector<uint32_t> _pixels;
     mutable std::vector<uint32_t> _upload;  // ARGB, top row first, tiny pictures repeated
     mutable int _uploadW = 0, _uploadH = 0;
+    mutable uint64_t _uploadGeneration = 0;
     mutable bool _dirty = true;
     mutable bool _opaque = false;
 };
