@@ -224,6 +224,18 @@ bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
     return true;
 }
 
+bool Graphics2D::DrawTriangleInSoftware(const int idx[3]) {
+    SoftwareRasterizer::Corner c[3];
+    for (int k = 0; k < 3; ++k) {
+        const SDL_Vertex& v = _verts[static_cast<size_t>(idx[k])];
+        c[k] = {v.position.x, v.position.y, v.tex_coord.x * _texW, v.tex_coord.y * _texH};
+    }
+    const SDL_Color& col = _verts[static_cast<size_t>(idx[0])].color;
+    const SoftwareRasterizer::Rgba tint{col.r, col.g, col.b, col.a};
+    if (!_batchTexture) return _raster.FillTriangle(c, tint, !_batchOpaque);
+    return _raster.DrawTriangle(_batchImage, c, _batchBilinear, tint, !_batchOpaque);
+}
+
 void Graphics2D::DrawBatchInSoftware() {
     // Whatever SDL still holds must land first.
     SDL_RenderFlush(_renderer);
@@ -234,6 +246,17 @@ void Graphics2D::DrawBatchInSoftware() {
         SDL_RenderFlush(_renderer);
         _fixedIndices.clear();
     };
+    // Triangles of one colour are drawn directly; those whose corners differ in
+    // colour (shaded) go through SDL, in order with the rest.
+    auto triangle = [&](const int idx[3]) {
+        const SDL_Vertex* v = _verts.data();
+        if (!SameColor(v[idx[0]].color, v[idx[1]].color) || !SameColor(v[idx[0]].color, v[idx[2]].color)) {
+            _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+            return;
+        }
+        sendPending();
+        if (!DrawTriangleInSoftware(idx)) _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
+    };
     const size_t tris = _indices.size() / 3;
     size_t t = 0;
     while (t < tris) {
@@ -241,24 +264,21 @@ void Graphics2D::DrawBatchInSoftware() {
         int slotIndex[4] = {-1, -1, -1, -1};
         int action = t + 1 < tris ? ClassifyPair(idx, slotIndex) : -1;
         if (action == 0 || action == 1) {
-            // Drawn directly unless it is not in whole pixels: then SDL rasterises it.
+            // Rectangles in whole pixels are fills and copies; others two triangles.
             sendPending();
             if (!DrawRectanglePair(slotIndex)) {
-                const int order[6] = {0, 1, 2, 2, 3, 0};
-                for (int k = 0; k < 6; ++k) _fixedIndices.push_back(slotIndex[order[k]]);
+                const int first[3] = {slotIndex[0], slotIndex[1], slotIndex[2]};
+                const int second[3] = {slotIndex[2], slotIndex[3], slotIndex[0]};
+                triangle(first);
+                triangle(second);
             }
             t += 2;
             continue;
         }
-        if (action == 2) {
-            _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
-            _fixedIndices.insert(_fixedIndices.end(), {idx[0], idx[0], idx[0]});
-            _fixedIndices.insert(_fixedIndices.end(), idx + 3, idx + 6);
-            t += 2;
-            continue;
-        }
-        _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
-        t += 1;
+        // A pair whose texture runs turned is two triangles, like any other.
+        triangle(idx);
+        if (action == 2) triangle(idx + 3);
+        t += action == 2 ? 2 : 1;
     }
     sendPending();
 }

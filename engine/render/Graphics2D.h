@@ -94,10 +94,12 @@ private:
     // top-right, bottom-right, bottom-left) of a pair.
     int ClassifyPair(const int* idx, int slotIndex[4]) const;
     void ResplitRectanglePairs();
-    // Draws the batch with the rasteriser: rectangle pairs directly, runs of other
-    // triangles through SDL in between, in order.
+    // Draws the batch with the rasteriser: rectangle pairs as fills and copies,
+    // other triangles scanned; shaded triangles through SDL in between, in order.
     void DrawBatchInSoftware();
     bool DrawRectanglePair(const int slotIndex[4]);
+    // One triangle of the batch with the rasteriser; false when it cannot.
+    bool DrawTriangleInSoftware(const int idx[3]);
     void SendTriangles(const std::vector<int>& indices);
     void ApplyClip();
     bool ClipRejectsTransformed(const Vector2* pts, int n) const;

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareRasterizer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -115,9 +116,22 @@ void RowModulateBlend(const uint32_t* s, uint32_t* d, int n, SoftwareRasterizer:
         return _mm_add_epi16(premul, Div255(_mm_mullo_epi16(d16, _mm_sub_epi16(ff, a))));
     };
     const __m128i amask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const bool opaqueTint = t.a == 0xFF, white = opaqueTint && t.r == 0xFF && t.g == 0xFF && t.b == 0xFF;
     for (; x + 4 <= n; x += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sv, amask), zero)) == 0xFFFF) continue;  // all clear
+        const __m128i av = _mm_and_si128(sv, amask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, zero)) == 0xFFFF) continue;  // all clear
+        if (opaqueTint && _mm_movemask_epi8(_mm_cmpeq_epi32(av, amask)) == 0xFFFF) {
+            // Opaque texels under an opaque tint cover the destination.
+            if (white) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+            } else {
+                const __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), tint));
+                const __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), tint));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+            }
+            continue;
+        }
         const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
         const __m128i lo = half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
         const __m128i hi = half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
@@ -186,6 +200,41 @@ inline void Prefetch(const uint32_t* p, int n) {
     (void)n;
 #endif
 }
+
+// A row of the colour over the destination (SDL's fill blend: the colour
+// premultiplied once, each channel adding the destination's share, truncated),
+// or the colour itself when it is not blended or opaque.
+void FillRow(uint32_t* d, int n, SoftwareRasterizer::Rgba c, bool blend) {
+    if (!blend || c.a == 0xFF) {
+        std::fill_n(d, n, Pack(c.a, c.r, c.g, c.b));
+        return;
+    }
+    if (c.a == 0) return;
+    const uint32_t a = c.a, k = 255 - a;
+    const uint32_t pr = (c.r * a) / 255, pg = (c.g * a) / 255, pb = (c.b * a) / 255;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pre = _mm_set_epi16(static_cast<short>(a), static_cast<short>(pr), static_cast<short>(pg),
+                                      static_cast<short>(pb), static_cast<short>(a), static_cast<short>(pr),
+                                      static_cast<short>(pg), static_cast<short>(pb));
+    const __m128i kk = _mm_set1_epi16(static_cast<short>(k));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i lo = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), kk)));
+        const __m128i hi = _mm_add_epi16(pre, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), kk)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        uint32_t q = d[x];
+        d[x] = Pack(a + (k * (q >> 24)) / 255, pr + (k * ((q >> 16) & 0xFF)) / 255, pg + (k * ((q >> 8) & 0xFF)) / 255,
+                    pb + (k * (q & 0xFF)) / 255);
+    }
+}
+
+// floor(a / b) for b > 0.
+inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
 
 void SoftwareRasterizer::SetTarget(uint32_t* pixels, int pitchPixels, int width, int height) {
@@ -209,24 +258,9 @@ SoftwareRasterizer::Box SoftwareRasterizer::Clipped(Box b) const {
 void SoftwareRasterizer::FillRect(Box dst, Rgba c, bool blend) {
     Box b = Clipped(dst);
     if (!_pixels || b.x1 <= b.x0 || b.y1 <= b.y0) return;
+    if (blend && c.a == 0) return;
     const int n = b.x1 - b.x0;
-    if (!blend || c.a == 0xFF) {
-        const uint32_t p = Pack(c.a, c.r, c.g, c.b);
-        for (int y = b.y0; y < b.y1; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch + b.x0, n, p);
-        return;
-    }
-    if (c.a == 0) return;
-    // The colour premultiplied once; each channel then adds the destination's share.
-    const uint32_t a = c.a, k = 255 - a;
-    const uint32_t pr = (c.r * a) / 255, pg = (c.g * a) / 255, pb = (c.b * a) / 255;
-    for (int y = b.y0; y < b.y1; ++y) {
-        uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
-        for (int x = 0; x < n; ++x) {
-            uint32_t q = d[x];
-            d[x] = Pack(a + (k * (q >> 24)) / 255, pr + (k * ((q >> 16) & 0xFF)) / 255,
-                        pg + (k * ((q >> 8) & 0xFF)) / 255, pb + (k * (q & 0xFF)) / 255);
-        }
-    }
+    for (int y = b.y0; y < b.y1; ++y) FillRow(_pixels + static_cast<size_t>(y) * _pitch + b.x0, n, c, blend);
 }
 
 // Texel centres stepped in 16.16 fixed point from half a step in (SDL's scaled blit).
@@ -351,6 +385,170 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
                  : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
         DrawRow(line, d, n, mode, tint);
     }
+}
+
+namespace {
+// Corners go to a 1/16-pixel grid, as Graphics2D already places them.
+constexpr int kSubBits = 4;
+constexpr int64_t kSub = 1 << kSubBits;
+constexpr float kMaxCoordinate = 1 << 20;  // pixels: beyond, the fixed-point edges could overflow
+
+// An attribute a(x, y) = at + dx * x + dy * y over the triangle's plane (pixels, y down).
+struct Plane {
+    double at = 0, dx = 0, dy = 0;
+    Plane(const SoftwareRasterizer::Corner c[3], float SoftwareRasterizer::Corner::* a) {
+        const double x1 = c[1].x - c[0].x, y1 = c[1].y - c[0].y, x2 = c[2].x - c[0].x, y2 = c[2].y - c[0].y;
+        const double det = x1 * y2 - x2 * y1;
+        if (det == 0) return;
+        const double a1 = c[1].*a - c[0].*a, a2 = c[2].*a - c[0].*a;
+        dx = (a1 * y2 - a2 * y1) / det;
+        dy = (a2 * x1 - a1 * x2) / det;
+        at = c[0].*a - dx * c[0].x - dy * c[0].y;
+    }
+    double At(double x, double y) const { return at + dx * x + dy * y; }
+};
+
+// True when a 16.16 position stepped n times stays in [0, size - 1) texels.
+inline bool Inside(int64_t start, int64_t step, int n, int size) {
+    const int64_t end = start + step * (n - 1);
+    return std::min(start, end) >= 0 && (std::max(start, end) >> 16) < size - 1;
+}
+
+#if defined(__SSE2__)
+inline uint32_t BilinearTexel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fx, int fy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)), _mm_cvtsi32_si128(static_cast<int>(p01))), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(
+        _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p10)), _mm_cvtsi32_si128(static_cast<int>(p11))), zero);
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(kFracOne - fy))),
+                                    _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy))));
+    const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+    const short gx = static_cast<short>(kFracOne - fx), hx = static_cast<short>(fx);
+    const __m128i sum = _mm_madd_epi16(pairs, _mm_set_epi16(hx, gx, hx, gx, hx, gx, hx, gx));
+    const __m128i px = _mm_srli_epi32(sum, 2 * kFracBits);
+    const __m128i packed = _mm_packs_epi32(px, px);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+}
+#else
+inline uint32_t BilinearTexel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fx, int fy) {
+    return Bilinear(p00, p01, p10, p11, fx, fy);
+}
+#endif
+}  // namespace
+
+template <class Span>
+bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) const {
+    int64_t px[3], py[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!(std::fabs(c[i].x) < kMaxCoordinate && std::fabs(c[i].y) < kMaxCoordinate)) return false;
+        px[i] = std::llround(static_cast<double>(c[i].x) * kSub);
+        py[i] = std::llround(static_cast<double>(c[i].y) * kSub);
+    }
+    // Edge functions E(p) = d.x * (p.y - a.y) - d.y * (p.x - a.x), all positive inside
+    // once the corners run the right way round.
+    int64_t area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+    if (area == 0) return true;
+    if (area < 0) {
+        std::swap(px[1], px[2]);
+        std::swap(py[1], py[2]);
+    }
+    struct Edge {
+        int64_t ax, ay, dx, dy, tie;
+    } edges[3];
+    for (int i = 0; i < 3; ++i) {
+        const int j = (i + 1) % 3;
+        Edge& e = edges[i];
+        e = {px[i], py[i], px[j] - px[i], py[j] - py[i], 0};
+        // A centre exactly on the edge counts for one of the two triangles sharing
+        // it: the rule flips with the edge's direction, which the neighbour runs the other way.
+        e.tie = (e.dy > 0 || (e.dy == 0 && e.dx < 0)) ? 0 : 1;
+    }
+    const int64_t yTop = std::min({py[0], py[1], py[2]}), yBottom = std::max({py[0], py[1], py[2]});
+    const int64_t half = kSub / 2;
+    int y0 = static_cast<int>(std::max<int64_t>(_clip.y0, -FloorDiv(-(yTop - half), kSub)));
+    int y1 = static_cast<int>(std::min<int64_t>(_clip.y1, FloorDiv(yBottom - half, kSub) + 1));
+    for (int y = y0; y < y1; ++y) {
+        const int64_t cy = static_cast<int64_t>(y) * kSub + half;
+        int64_t lo = _clip.x0, hi = _clip.x1;  // columns [lo, hi)
+        for (const Edge& e : edges) {
+            // E(i) = base - d.y * (16 i + 8) must reach e.tie.
+            const int64_t base = e.dx * (cy - e.ay) + e.dy * e.ax;
+            if (e.dy == 0) {
+                if (base < e.tie) lo = hi;
+            } else if (e.dy < 0) {
+                const int64_t k = -e.dy;
+                lo = std::max(lo, -FloorDiv(-(e.tie - base - half * k), kSub * k));
+            } else {
+                hi = std::min(hi, FloorDiv(base - e.tie - half * e.dy, kSub * e.dy) + 1);
+            }
+            if (lo >= hi) break;
+        }
+        if (lo < hi) span(y, static_cast<int>(lo), static_cast<int>(hi));
+    }
+    return true;
+}
+
+bool SoftwareRasterizer::FillTriangle(const Corner c[3], Rgba color, bool blend) {
+    if (!_pixels) return false;
+    if (blend && color.a == 0) return true;
+    return ScanTriangle(c, [&](int y, int x0, int x1) {
+        FillRow(_pixels + static_cast<size_t>(y) * _pitch + x0, x1 - x0, color, blend);
+    });
+}
+
+bool SoftwareRasterizer::DrawTriangle(const PixelImage& image, const Corner c[3], bool bilinear, Rgba tint,
+                                      bool blend) {
+    if (!_pixels || !image.pixels || image.width <= 0 || image.height <= 0) return false;
+    if (blend && tint.a == 0) return true;
+    const bool white = tint.r == 0xFF && tint.g == 0xFF && tint.b == 0xFF && tint.a == 0xFF;
+    const RowMode mode = blend ? RowMode::TintedBlend : (white ? RowMode::Copy : RowMode::CopyTinted);
+    const Plane U(c, &Corner::u), V(c, &Corner::v);
+    const int w = image.width, h = image.height;
+    // Texel positions in 16.16, bilinear ones half a texel back so that the
+    // weights fall between the four texels around the sample.
+    const double shift = bilinear ? 0.5 : 0.0;
+    // Degenerate slivers can have any gradient: bounded, their positions stay in range.
+    constexpr double kLimit = 1 << 14, kStepLimit = 1 << 8;  // texels, texels a pixel
+    const int64_t du = std::llround(std::clamp(U.dx, -kStepLimit, kStepLimit) * 65536.0);
+    const int64_t dv = std::llround(std::clamp(V.dx, -kStepLimit, kStepLimit) * 65536.0);
+    return ScanTriangle(c, [&](int y, int x0, int x1) {
+        const int n = x1 - x0;
+        if (static_cast<int>(_row.size()) < n) _row.resize(static_cast<size_t>(n));
+        uint32_t* out = _row.data();
+        const double cx = x0 + 0.5, cy = y + 0.5;
+        const double u = std::clamp(U.At(cx, cy) - shift, -kLimit, kLimit);
+        const double v = std::clamp(V.At(cx, cy) - shift, -kLimit, kLimit);
+        int64_t uf = std::llround(u * 65536.0), vf = std::llround(v * 65536.0);
+        if (!bilinear) {
+            for (int x = 0; x < n; ++x, uf += du, vf += dv) {
+                const int tx = static_cast<int>(std::clamp<int64_t>(uf >> 16, 0, w - 1));
+                const int ty = static_cast<int>(std::clamp<int64_t>(vf >> 16, 0, h - 1));
+                out[x] = image.pixels[static_cast<size_t>(ty) * w + tx];
+            }
+        } else if (Inside(uf, du, n, w) && Inside(vf, dv, n, h)) {
+            // Every sample with its right and lower neighbours inside: no clamping.
+            for (int x = 0; x < n; ++x, uf += du, vf += dv) {
+                const uint32_t* r0 = image.pixels + static_cast<size_t>(vf >> 16) * w + static_cast<size_t>(uf >> 16);
+                out[x] = BilinearTexel(r0[0], r0[1], r0[w], r0[w + 1],
+                                       static_cast<int>((uf >> (16 - kFracBits)) & (kFracOne - 1)),
+                                       static_cast<int>((vf >> (16 - kFracBits)) & (kFracOne - 1)));
+            }
+        } else {
+            for (int x = 0; x < n; ++x, uf += du, vf += dv) {
+                const int ux = static_cast<int>(std::clamp<int64_t>(uf >> 16, -1, w));
+                const int vy = static_cast<int>(std::clamp<int64_t>(vf >> 16, -1, h));
+                const int tx0 = std::clamp(ux, 0, w - 1), tx1 = std::clamp(ux + 1, 0, w - 1);
+                const int ty0 = std::clamp(vy, 0, h - 1), ty1 = std::clamp(vy + 1, 0, h - 1);
+                const uint32_t* r0 = image.pixels + static_cast<size_t>(ty0) * w;
+                const uint32_t* r1 = image.pixels + static_cast<size_t>(ty1) * w;
+                out[x] = BilinearTexel(r0[tx0], r0[tx1], r1[tx0], r1[tx1],
+                                       static_cast<int>((uf >> (16 - kFracBits)) & (kFracOne - 1)),
+                                       static_cast<int>((vf >> (16 - kFracBits)) & (kFracOne - 1)));
+            }
+        }
+        DrawRow(out, _pixels + static_cast<size_t>(y) * _pitch + x0, n, mode, tint);
+    });
 }
 
 }  // namespace engine

@@ -36,6 +36,19 @@ public:
     void CopyRect(const PixelImage& image, Box src, Box dst, bool flipX, bool flipY, bool bilinear, Rgba tint,
                   bool blend);
 
+    // A corner of a triangle: target pixels (y down) and texel coordinates.
+    struct Corner {
+        float x, y, u, v;
+    };
+    // Triangles cover the pixels whose centres lie inside them; a centre on an
+    // edge two triangles share belongs to exactly one of them, so meshes show no
+    // cracks and no seams blended twice. Texels are mapped affinely (nearest or
+    // bilinear at the pixel centre, clamped at the picture's edges) and tinted;
+    // blending is SDL's general formula. False (nothing drawn) when a corner lies
+    // too far off the target to be drawn here.
+    bool FillTriangle(const Corner c[3], Rgba color, bool blend);
+    bool DrawTriangle(const PixelImage& image, const Corner c[3], bool bilinear, Rgba tint, bool blend);
+
     // Per destination column or row: source index, the next one and the weight of the next (0..128).
     struct Tap {
         int i0, i1, frac;
@@ -45,6 +58,9 @@ private:
     static void NearestTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     static void LinearTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     Box Clipped(Box b) const;
+    // Calls span(y, x0, x1) for each row of the triangle inside the clip, top down.
+    template <class Span>
+    bool ScanTriangle(const Corner c[3], Span&& span) const;
     // Fills _cols and _rows for a stretch of src onto a dw x dh rectangle.
     void MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear);
     // Destination row `row` of the stretch, columns [col0, col0 + n): straight
