@@ -226,12 +226,16 @@ bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
 
 bool Graphics2D::DrawTriangleInSoftware(const int idx[3]) {
     SoftwareRasterizer::Corner c[3];
+    SoftwareRasterizer::Rgba colors[3];
     for (int k = 0; k < 3; ++k) {
         const SDL_Vertex& v = _verts[static_cast<size_t>(idx[k])];
         c[k] = {v.position.x, v.position.y, v.tex_coord.x * _texW, v.tex_coord.y * _texH};
+        colors[k] = {v.color.r, v.color.g, v.color.b, v.color.a};
     }
-    const SDL_Color& col = _verts[static_cast<size_t>(idx[0])].color;
-    const SoftwareRasterizer::Rgba tint{col.r, col.g, col.b, col.a};
+    const SoftwareRasterizer::Rgba& tint = colors[0];
+    const bool shaded = !SameColor(_verts[static_cast<size_t>(idx[0])].color, _verts[static_cast<size_t>(idx[1])].color) ||
+                        !SameColor(_verts[static_cast<size_t>(idx[0])].color, _verts[static_cast<size_t>(idx[2])].color);
+    if (shaded) return !_batchTexture && _raster.ShadeTriangle(c, colors, !_batchOpaque);
     if (!_batchTexture) return _raster.FillTriangle(c, tint, !_batchOpaque);
     return _raster.DrawTriangle(_batchImage, c, _batchBilinear, tint, !_batchOpaque);
 }
@@ -246,11 +250,12 @@ void Graphics2D::DrawBatchInSoftware() {
         SDL_RenderFlush(_renderer);
         _fixedIndices.clear();
     };
-    // Triangles of one colour are drawn directly; those whose corners differ in
-    // colour (shaded) go through SDL, in order with the rest.
+    // Triangles are drawn directly but textured ones whose corners differ in
+    // colour: those go through SDL, in order with the rest.
     auto triangle = [&](const int idx[3]) {
         const SDL_Vertex* v = _verts.data();
-        if (!SameColor(v[idx[0]].color, v[idx[1]].color) || !SameColor(v[idx[0]].color, v[idx[2]].color)) {
+        if (_batchTexture &&
+            (!SameColor(v[idx[0]].color, v[idx[1]].color) || !SameColor(v[idx[0]].color, v[idx[2]].color))) {
             _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
             return;
         }

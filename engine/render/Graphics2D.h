@@ -95,7 +95,7 @@ private:
     int ClassifyPair(const int* idx, int slotIndex[4]) const;
     void ResplitRectanglePairs();
     // Draws the batch with the rasteriser: rectangle pairs as fills and copies,
-    // other triangles scanned; shaded triangles through SDL in between, in order.
+    // other triangles scanned; shaded textured ones through SDL in between, in order.
     void DrawBatchInSoftware();
     bool DrawRectanglePair(const int slotIndex[4]);
     // One triangle of the batch with the rasteriser; false when it cannot.

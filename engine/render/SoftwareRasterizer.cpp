@@ -396,14 +396,16 @@ constexpr float kMaxCoordinate = 1 << 20;  // pixels: beyond, the fixed-point ed
 // An attribute a(x, y) = at + dx * x + dy * y over the triangle's plane (pixels, y down).
 struct Plane {
     double at = 0, dx = 0, dy = 0;
-    Plane(const SoftwareRasterizer::Corner c[3], float SoftwareRasterizer::Corner::* a) {
+    // Through the values v0, v1, v2 at the corners.
+    Plane(const SoftwareRasterizer::Corner c[3], double v0, double v1, double v2) {
         const double x1 = c[1].x - c[0].x, y1 = c[1].y - c[0].y, x2 = c[2].x - c[0].x, y2 = c[2].y - c[0].y;
         const double det = x1 * y2 - x2 * y1;
+        at = v0;
         if (det == 0) return;
-        const double a1 = c[1].*a - c[0].*a, a2 = c[2].*a - c[0].*a;
+        const double a1 = v1 - v0, a2 = v2 - v0;
         dx = (a1 * y2 - a2 * y1) / det;
         dy = (a2 * x1 - a1 * x2) / det;
-        at = c[0].*a - dx * c[0].x - dy * c[0].y;
+        at = v0 - dx * c[0].x - dy * c[0].y;
     }
     double At(double x, double y) const { return at + dx * x + dy * y; }
 };
@@ -497,13 +499,38 @@ bool SoftwareRasterizer::FillTriangle(const Corner c[3], Rgba color, bool blend)
     });
 }
 
+bool SoftwareRasterizer::ShadeTriangle(const Corner c[3], const Rgba colors[3], bool blend) {
+    if (!_pixels) return false;
+    // Channels in 16.16 across each span, rounded to the nearest level.
+    const uint8_t Rgba::* channels[4] = {&Rgba::b, &Rgba::g, &Rgba::r, &Rgba::a};
+    Plane planes[4] = {{c, 0, 0, 0}, {c, 0, 0, 0}, {c, 0, 0, 0}, {c, 0, 0, 0}};
+    for (int k = 0; k < 4; ++k)
+        planes[k] = Plane(c, colors[0].*channels[k], colors[1].*channels[k], colors[2].*channels[k]);
+    return ScanTriangle(c, [&](int y, int x0, int x1) {
+        int64_t at[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            at[k] = std::llround((std::clamp(planes[k].At(x0 + 0.5, y + 0.5), 0.0, 255.0) + 0.5) * 65536.0);
+            step[k] = std::llround(std::clamp(planes[k].dx, -255.0, 255.0) * 65536.0);
+        }
+        uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch;
+        for (int x = x0; x < x1; ++x) {
+            uint32_t p = 0;
+            for (int k = 0; k < 4; ++k) {
+                p |= static_cast<uint32_t>(std::clamp<int64_t>(at[k] >> 16, 0, 255)) << (8 * k);
+                at[k] += step[k];
+            }
+            d[x] = blend ? BlendOver(p, d[x]) : p;
+        }
+    });
+}
+
 bool SoftwareRasterizer::DrawTriangle(const PixelImage& image, const Corner c[3], bool bilinear, Rgba tint,
                                       bool blend) {
     if (!_pixels || !image.pixels || image.width <= 0 || image.height <= 0) return false;
     if (blend && tint.a == 0) return true;
     const bool white = tint.r == 0xFF && tint.g == 0xFF && tint.b == 0xFF && tint.a == 0xFF;
     const RowMode mode = blend ? RowMode::TintedBlend : (white ? RowMode::Copy : RowMode::CopyTinted);
-    const Plane U(c, &Corner::u), V(c, &Corner::v);
+    const Plane U(c, c[0].u, c[1].u, c[2].u), V(c, c[0].v, c[1].v, c[2].v);
     const int w = image.width, h = image.height;
     // Texel positions in 16.16, bilinear ones half a texel back so that the
     // weights fall between the four texels around the sample.

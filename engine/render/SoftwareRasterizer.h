@@ -47,6 +47,8 @@ public:
     // blending is SDL's general formula. False (nothing drawn) when a corner lies
     // too far off the target to be drawn here.
     bool FillTriangle(const Corner c[3], Rgba color, bool blend);
+    // Colours blended between the corners' (no texture).
+    bool ShadeTriangle(const Corner c[3], const Rgba colors[3], bool blend);
     bool DrawTriangle(const PixelImage& image, const Corner c[3], bool bilinear, Rgba tint, bool blend);
 
     // Per destination column or row: source index, the next one and the weight of the next (0..128).
