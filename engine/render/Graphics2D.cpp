@@ -388,8 +388,8 @@ void Graphics2D::Quad(const Texture* texture, SDL_Texture* tex, Vector2 p0, Vect
     if (ClipRejectsTransformed(p, 4)) return;
     // Axis-aligned quads go in one corner order (bottom-left, top-left, top-right,
     // bottom-right) split along the diagonal SDL's software renderer blits.
-    float x0 = std::min({p0.x, p1.x, p2.x, p3.x}), x1 = std::max({p0.x, p1.x, p2.x, p3.x});
-    float y0 = std::min({p0.y, p1.y, p2.y, p3.y}), y1 = std::max({p0.y, p1.y, p2.y, p3.y});
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
     bool aligned = true;
     for (const Vector2& q : p)
         if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) aligned = false;
