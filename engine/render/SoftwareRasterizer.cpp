@@ -233,6 +233,13 @@ void FillRow(uint32_t* d, int n, SoftwareRasterizer::Rgba c, bool blend) {
     }
 }
 
+// x in 16.16 fixed point, to the nearest (x well inside the int64 range).
+inline int64_t Fixed16(double x) {
+    const double t = x * 65536.0 + 0.5;
+    const int64_t i = static_cast<int64_t>(t);
+    return i - (static_cast<double>(i) > t ? 1 : 0);
+}
+
 // floor(a / b) for b > 0.
 inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 }  // namespace
@@ -501,23 +508,52 @@ bool SoftwareRasterizer::FillTriangle(const Corner c[3], Rgba color, bool blend)
 
 bool SoftwareRasterizer::ShadeTriangle(const Corner c[3], const Rgba colors[3], bool blend) {
     if (!_pixels) return false;
-    // Channels in 16.16 across each span, rounded to the nearest level.
+    // Channels (blue, green, red, alpha: the pixel's byte order) in 16.16 across
+    // each span, rounded to the nearest level.
     const uint8_t Rgba::* channels[4] = {&Rgba::b, &Rgba::g, &Rgba::r, &Rgba::a};
     Plane planes[4] = {{c, 0, 0, 0}, {c, 0, 0, 0}, {c, 0, 0, 0}, {c, 0, 0, 0}};
-    for (int k = 0; k < 4; ++k)
+    int32_t step[4];
+    bool flat = true;  // the colour does not change along a row
+    for (int k = 0; k < 4; ++k) {
         planes[k] = Plane(c, colors[0].*channels[k], colors[1].*channels[k], colors[2].*channels[k]);
+        // At most a level a pixel: more is a sliver, where the colour hardly shows.
+        step[k] = static_cast<int32_t>(Fixed16(std::clamp(planes[k].dx, -255.0, 255.0)));
+        flat = flat && step[k] == 0;
+    }
     return ScanTriangle(c, [&](int y, int x0, int x1) {
-        int64_t at[4], step[4];
-        for (int k = 0; k < 4; ++k) {
-            at[k] = std::llround((std::clamp(planes[k].At(x0 + 0.5, y + 0.5), 0.0, 255.0) + 0.5) * 65536.0);
-            step[k] = std::llround(std::clamp(planes[k].dx, -255.0, 255.0) * 65536.0);
-        }
+        int32_t at[4];
+        for (int k = 0; k < 4; ++k)
+            at[k] = static_cast<int32_t>(Fixed16(std::clamp(planes[k].At(x0 + 0.5, y + 0.5), 0.0, 255.0) + 0.5));
         uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch;
+        const int n = x1 - x0;
+        if (flat) {
+            const Rgba one{static_cast<uint8_t>(at[2] >> 16), static_cast<uint8_t>(at[1] >> 16),
+                           static_cast<uint8_t>(at[0] >> 16), static_cast<uint8_t>(at[3] >> 16)};
+            FillRow(d + x0, n, one, blend);
+            return;
+        }
+#if defined(__SSE2__)
+        // Four lanes of 16.16 when no channel can leave their range over the row.
+        bool fits = true;
+        for (int k = 0; k < 4; ++k) fits = fits && std::abs(static_cast<int64_t>(step[k])) * n < (int64_t{1} << 30);
+        if (fits) {
+            __m128i acc = _mm_set_epi32(at[3], at[2], at[1], at[0]);
+            const __m128i inc = _mm_set_epi32(step[3], step[2], step[1], step[0]);
+            for (int x = x0; x < x1; ++x, acc = _mm_add_epi32(acc, inc)) {
+                const __m128i v = _mm_srai_epi32(acc, 16);
+                const __m128i w = _mm_packs_epi32(v, v);
+                const uint32_t p = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(w, w)));  // 0..255
+                d[x] = blend ? BlendOver(p, d[x]) : p;
+            }
+            return;
+        }
+#endif
+        int64_t level[4] = {at[0], at[1], at[2], at[3]};
         for (int x = x0; x < x1; ++x) {
             uint32_t p = 0;
             for (int k = 0; k < 4; ++k) {
-                p |= static_cast<uint32_t>(std::clamp<int64_t>(at[k] >> 16, 0, 255)) << (8 * k);
-                at[k] += step[k];
+                p |= static_cast<uint32_t>(std::clamp<int64_t>(level[k] >> 16, 0, 255)) << (8 * k);
+                level[k] += step[k];
             }
             d[x] = blend ? BlendOver(p, d[x]) : p;
         }
@@ -537,8 +573,8 @@ bool SoftwareRasterizer::DrawTriangle(const PixelImage& image, const Corner c[3]
     const double shift = bilinear ? 0.5 : 0.0;
     // Degenerate slivers can have any gradient: bounded, their positions stay in range.
     constexpr double kLimit = 1 << 14, kStepLimit = 1 << 8;  // texels, texels a pixel
-    const int64_t du = std::llround(std::clamp(U.dx, -kStepLimit, kStepLimit) * 65536.0);
-    const int64_t dv = std::llround(std::clamp(V.dx, -kStepLimit, kStepLimit) * 65536.0);
+    const int64_t du = Fixed16(std::clamp(U.dx, -kStepLimit, kStepLimit));
+    const int64_t dv = Fixed16(std::clamp(V.dx, -kStepLimit, kStepLimit));
     return ScanTriangle(c, [&](int y, int x0, int x1) {
         const int n = x1 - x0;
         if (static_cast<int>(_row.size()) < n) _row.resize(static_cast<size_t>(n));
@@ -546,7 +582,7 @@ bool SoftwareRasterizer::DrawTriangle(const PixelImage& image, const Corner c[3]
         const double cx = x0 + 0.5, cy = y + 0.5;
         const double u = std::clamp(U.At(cx, cy) - shift, -kLimit, kLimit);
         const double v = std::clamp(V.At(cx, cy) - shift, -kLimit, kLimit);
-        int64_t uf = std::llround(u * 65536.0), vf = std::llround(v * 65536.0);
+        int64_t uf = Fixed16(u), vf = Fixed16(v);
         if (!bilinear) {
             for (int x = 0; x < n; ++x, uf += du, vf += dv) {
                 const int tx = static_cast<int>(std::clamp<int64_t>(uf >> 16, 0, w - 1));
