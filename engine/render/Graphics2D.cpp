@@ -71,10 +71,7 @@ void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight
     _renderer = renderer;
     _w = targetWidth;
     _h = targetHeight;
-    if (softwareFrame && softwareFrame->format->format == SDL_PIXELFORMAT_ARGB8888 && softwareFrame->w == _w &&
-        softwareFrame->h == _h && !SDL_MUSTLOCK(softwareFrame))
-        _raster.SetTarget(static_cast<uint32_t*>(softwareFrame->pixels), softwareFrame->pitch / 4, _w, _h);
-    else
+    if (!softwareFrame || softwareFrame->w != _w || softwareFrame->h != _h || !TargetFrame(softwareFrame))
         _raster.SetTarget(nullptr, 0, 0, 0);
     _batchTexture = nullptr;
     _batchImage = {};
@@ -92,6 +89,22 @@ void Graphics2D::Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight
         g_active = this;
     }
 }
+
+bool Graphics2D::TargetFrame(SDL_Surface* frame) {
+    if (!frame || frame->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(frame)) return false;
+    _raster.SetTarget(static_cast<uint32_t*>(frame->pixels), frame->pitch / 4, frame->w, frame->h);
+    return true;
+}
+
+bool Graphics2D::ClearLater(SDL_Renderer* renderer, SDL_Surface* frame, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (!TargetFrame(frame)) return false;
+    // What SDL still holds lands first; SDL draws nothing more until FinishClear.
+    SDL_RenderFlush(renderer);
+    _raster.ClearLater({r, g, b, a});
+    return true;
+}
+
+void Graphics2D::FinishClear() { _raster.FinishClear(); }
 
 void Graphics2D::End() {
     FlushBatch();
@@ -191,6 +204,7 @@ void Graphics2D::ResplitRectanglePairs() {
 }
 
 void Graphics2D::SendTriangles(const std::vector<int>& indices) {
+    _raster.FinishClear();
     SDL_RenderGeometry(_renderer, _batchTexture, _verts.data(), static_cast<int>(_verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

@@ -76,11 +76,19 @@ public:
     // are then drawn into it directly where the rasteriser covers them.
     void Begin(SDL_Renderer* renderer, int targetWidth, int targetHeight, SDL_Surface* softwareFrame = nullptr);
     void End();
+    // The software frame is cleared to the colour only when something needs its
+    // pixels (an opaque first draw over all of it makes the clear needless); false
+    // when the frame is not one the rasteriser draws into. Pending clears outlive
+    // End: FinishClear before anything else touches the frame.
+    bool ClearLater(SDL_Renderer* renderer, SDL_Surface* frame, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void FinishClear();
     // Number of SDL_RenderGeometry calls since Begin (for benchmarks and tests).
     int drawCalls() const { return _drawCalls; }
 
 private:
     static Graphics2D* Active();
+    // Makes the frame the rasteriser's target; false when it cannot draw into it.
+    bool TargetFrame(SDL_Surface* frame);
     // Starts a new batch when the texture or the blending changes.
     void SetTexture(const Texture* texture, SDL_Texture* t, bool opaque);
     void Reserve(size_t vertices, size_t indices);

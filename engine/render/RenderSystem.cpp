@@ -170,6 +170,7 @@ void RenderSystem::Render() {
         if (c->isActiveAndEnabled() && !c->targetTexture && c->clearFlags == CameraClearFlags::SolidColor &&
             c->rect == Rect(0, 0, 1, 1))
             covered = true;
+    _g2d.FinishClear();
     if (!covered) {
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
         SDL_RenderClear(_renderer);
@@ -196,6 +197,7 @@ void RenderSystem::Render() {
         draw();
     }
     _g2d.End();
+    _g2d.FinishClear();
     calls += _g2d.drawCalls();
     _lastDrawCalls = calls;
     ++_framesRendered;
@@ -214,6 +216,7 @@ void RenderSystem::EndFrame() {
 std::vector<uint32_t> RenderSystem::ReadFramePixels(int x, int y, int w, int h, int& outW, int& outH) {
     outW = outH = 0;
     if (!_renderer || _framesRendered == 0) return {};
+    _g2d.FinishClear();
     int x0 = std::clamp(x, 0, _frameW), y0 = std::clamp(y, 0, _frameH);
     int x1 = std::clamp(x + w, 0, _frameW), y1 = std::clamp(y + h, 0, _frameH);
     if (x1 <= x0 || y1 <= y0) return {};
@@ -314,15 +317,22 @@ void RenderSystem::RenderCamera(Camera& cam) {
     if (cam.clearFlags == CameraClearFlags::SolidColor) {
         const Color& bg = cam.backgroundColor;
         auto b = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        SDL_SetRenderDrawColor(_renderer, b(bg.r), b(bg.g), b(bg.b), b(bg.a));
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        if (!partial) {
-            SDL_RenderClear(_renderer);
-        } else {
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_FRect r{pr.x, static_cast<float>(th) - pr.yMax(), pr.width, pr.height};
-            SDL_RenderFillRectF(_renderer, &r);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        const Uint8 r = b(bg.r), g = b(bg.g), bl = b(bg.b), a = b(bg.a);
+        // A whole-frame clear of the software frame waits for the first draw,
+        // which often covers the frame anyway (a background picture).
+        SDL_Surface* direct = cam.targetTexture ? nullptr : DirectFrame();
+        if (partial || !direct || !_g2d.ClearLater(_renderer, direct, r, g, bl, a)) {
+            _g2d.FinishClear();
+            SDL_SetRenderDrawColor(_renderer, r, g, bl, a);
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            if (!partial) {
+                SDL_RenderClear(_renderer);
+            } else {
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+                SDL_FRect rect{pr.x, static_cast<float>(th) - pr.yMax(), pr.width, pr.height};
+                SDL_RenderFillRectF(_renderer, &rect);
+                SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+            }
         }
     }
     _g2d.Begin(_renderer, tw, th, cam.targetTexture ? nullptr : DirectFrame());

@@ -188,7 +188,9 @@ void RowBilinear(const uint32_t* s0, const uint32_t* s1, const SoftwareRasterize
 #endif
 }
 // Asks for the cache lines of n pixels from p: the frame is far bigger than the
-// caches, and a sprite's next row is a whole frame row away.
+// caches, and a sprite's next row is a whole frame row away. Rows are asked for
+// this many ahead, about the time memory takes to answer.
+constexpr int kPrefetchRows = 4;
 inline void Prefetch(const uint32_t* p, int n) {
 #if defined(__SSE2__)
     const char* c = reinterpret_cast<const char*>(p);
@@ -245,6 +247,7 @@ inline int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + 
 }  // namespace
 
 void SoftwareRasterizer::SetTarget(uint32_t* pixels, int pitchPixels, int width, int height) {
+    if (pixels != _pixels || pitchPixels != _pitch || width != _w || height != _h) FinishClear();
     _pixels = pixels;
     _pitch = pitchPixels;
     _w = width;
@@ -262,10 +265,37 @@ SoftwareRasterizer::Box SoftwareRasterizer::Clipped(Box b) const {
     return {std::max(b.x0, _clip.x0), std::max(b.y0, _clip.y0), std::min(b.x1, _clip.x1), std::min(b.y1, _clip.y1)};
 }
 
+void SoftwareRasterizer::ClearLater(Rgba color) {
+    if (!_pixels) return;
+    _clearPending = true;
+    _clearColor = color;
+}
+
+void SoftwareRasterizer::FinishClear() {
+    if (!_clearPending) return;
+    _clearPending = false;
+    if (!_pixels) return;
+    const uint32_t p = Pack(_clearColor.a, _clearColor.r, _clearColor.g, _clearColor.b);
+    if (_pitch == _w) {
+        std::fill_n(_pixels, static_cast<size_t>(_w) * static_cast<size_t>(_h), p);
+        return;
+    }
+    for (int y = 0; y < _h; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch, _w, p);
+}
+
+void SoftwareRasterizer::BeforeDrawing(Box b, bool opaque) {
+    if (!_clearPending) return;
+    if (opaque && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= _w && b.y1 >= _h)
+        _clearPending = false;
+    else
+        FinishClear();
+}
+
 void SoftwareRasterizer::FillRect(Box dst, Rgba c, bool blend) {
     Box b = Clipped(dst);
     if (!_pixels || b.x1 <= b.x0 || b.y1 <= b.y0) return;
     if (blend && c.a == 0) return;
+    BeforeDrawing(b, !blend || c.a == 0xFF);
     const int n = b.x1 - b.x0;
     for (int y = b.y0; y < b.y1; ++y) FillRow(_pixels + static_cast<size_t>(y) * _pitch + b.x0, n, c, blend);
 }
@@ -361,6 +391,7 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         mode = RowMode::PixelAlpha;
     else
         mode = RowMode::TintedBlend;
+    BeforeDrawing(b, !blend);
     const int n = b.x1 - b.x0;
     // The source rows as they land on the destination (straight alpha, untinted):
     // from a kept stretch, or resampled row by row.
@@ -384,9 +415,11 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         MakeTaps(src, dw, dh, flipX, flipY, linear);
         _row.resize(static_cast<size_t>(n));
     }
+    uint32_t* first = _pixels + static_cast<size_t>(b.y0) * _pitch + b.x0;
+    for (int k = 0; k < kPrefetchRows && b.y0 + k < b.y1; ++k) Prefetch(first + static_cast<size_t>(k) * _pitch, n);
     for (int y = b.y0; y < b.y1; ++y) {
         uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
-        if (y + 1 < b.y1) Prefetch(d + _pitch, n);
+        if (y + kPrefetchRows < b.y1) Prefetch(d + static_cast<size_t>(kPrefetchRows) * _pitch, n);
         const uint32_t* line =
             kept ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
                  : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
@@ -447,7 +480,7 @@ inline uint32_t BilinearTexel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t
 }  // namespace
 
 template <class Span>
-bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) const {
+bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) {
     int64_t px[3], py[3];
     for (int i = 0; i < 3; ++i) {
         if (!(std::fabs(c[i].x) < kMaxCoordinate && std::fabs(c[i].y) < kMaxCoordinate)) return false;
@@ -473,6 +506,7 @@ bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) const {
         // it: the rule flips with the edge's direction, which the neighbour runs the other way.
         e.tie = (e.dy > 0 || (e.dy == 0 && e.dx < 0)) ? 0 : 1;
     }
+    FinishClear();  // a triangle never covers the whole target
     const int64_t yTop = std::min({py[0], py[1], py[2]}), yBottom = std::max({py[0], py[1], py[2]});
     const int64_t half = kSub / 2;
     int y0 = static_cast<int>(std::max<int64_t>(_clip.y0, -FloorDiv(-(yTop - half), kSub)));

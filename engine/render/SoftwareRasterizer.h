@@ -24,11 +24,18 @@ public:
         int x0, y0, x1, y1;
     };
 
+    // Another target finishes the pending clear of the last one.
     void SetTarget(uint32_t* pixels, int pitchPixels, int width, int height);
     bool hasTarget() const { return _pixels != nullptr; }
     // Limits drawing to the box (clamped to the target); NoClip lifts the limit.
     void SetClip(Box clip);
     void NoClip();
+
+    // Fills the whole target with the colour once something needs its pixels: a
+    // first draw that covers the target without blending makes the fill needless.
+    // FinishClear does a pending fill now (before others draw into the target).
+    void ClearLater(Rgba color);
+    void FinishClear();
 
     void FillRect(Box dst, Rgba color, bool blend);
     // Copies the picture's rectangle src (x0, y0 its top-left texel) onto dst,
@@ -60,9 +67,12 @@ private:
     static void NearestTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     static void LinearTaps(int srcCount, int dstCount, bool flip, std::vector<Tap>& taps);
     Box Clipped(Box b) const;
+    // Settles a pending clear before drawing b (clipped), which covers its pixels
+    // outright when opaque.
+    void BeforeDrawing(Box b, bool opaque);
     // Calls span(y, x0, x1) for each row of the triangle inside the clip, top down.
     template <class Span>
-    bool ScanTriangle(const Corner c[3], Span&& span) const;
+    bool ScanTriangle(const Corner c[3], Span&& span);
     // Fills _cols and _rows for a stretch of src onto a dw x dh rectangle.
     void MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear);
     // Destination row `row` of the stretch, columns [col0, col0 + n): straight
@@ -73,6 +83,8 @@ private:
     uint32_t* _pixels = nullptr;
     int _pitch = 0, _w = 0, _h = 0;
     Box _clip{0, 0, 0, 0};
+    bool _clearPending = false;
+    Rgba _clearColor{0, 0, 0, 0};
     std::vector<Tap> _cols, _rows;
     std::vector<uint32_t> _row;
     StretchCache _stretches;

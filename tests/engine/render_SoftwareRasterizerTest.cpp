@@ -262,3 +262,191 @@ TEST(RenderSoftwareRasterizer, MapsTexelsAndTintsThem) {
         EXPECT_EQ(t.at(x, 8) & 0xFF, 0xC8u);
     }
 }
+
+namespace {
+// A camera clearing the frame to its colour, the scene drawn by overlays (and
+// by a second camera or a texture camera where a case adds one).
+struct ClearedFrame {
+    engine::testing::Harness h{[] {
+        engine::testing::Harness::Options o;
+        o.render = true;
+        return o;
+    }()};
+    Camera* cam;
+    ClearedFrame() {
+        auto* go = GameObject::Create("Main Camera");
+        go->transform()->set_position({0, 0, -10});
+        cam = go->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 9.6f;
+        cam->backgroundColor = Color(0.2f, 0.6f, 0.3f, 1);
+    }
+    RenderSystem& rs() { return h.engine().GetSystem<RenderSystem>(); }
+    // A frame of leftovers (what a lost clear would show), then the drawn frame.
+    std::vector<uint32_t> Render(const std::function<void()>& f, bool own) {
+        rs().set_ownRasterizer(own);
+        cam->set_enabled(false);
+        int dirt = rs().AddOverlay(0, [] { Graphics2D::DrawRect(Rect(0, 0, 1080, 1920), Color(1, 0, 1, 1)); });
+        h.RunFrames(1);
+        rs().RemoveOverlay(dirt);
+        cam->set_enabled(true);
+        int id = rs().AddOverlay(0, f);
+        h.RunFrames(1);
+        rs().RemoveOverlay(id);
+        int w = 0, hh = 0;
+        return rs().ReadFramePixels(0, 0, 1080, 1920, w, hh);
+    }
+};
+
+// An opaque picture of the frame's size, no two neighbours alike.
+std::shared_ptr<Texture2D> Backdrop() {
+    auto t = Texture2D::Create(1080, 1920);
+    std::vector<uint32_t> px(static_cast<size_t>(1080) * 1920);
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+            px[static_cast<size_t>(y) * 1080 + x] = (static_cast<uint32_t>(x * 7 % 256) << 24) |
+                                                    (static_cast<uint32_t>(y * 5 % 256) << 16) |
+                                                    (static_cast<uint32_t>((x + y) % 256) << 8) | 0xFFu;
+    t->SetPixels32(px);
+    t->Apply();
+    return t;
+}
+}  // namespace
+
+// The camera's clear is put off until something needs the frame and left out
+// when an opaque draw covers it all; whatever comes first (a cover, a see-through
+// or clipped or partial cover, a draw SDL makes, another camera, reading the
+// frame), the frame is the one SDL's renderer draws.
+TEST(RenderSoftwareRasterizer, CameraClearsWhateverComesFirst) {
+    auto backdrop = Backdrop();
+    auto pic = Picture(37, 23, FilterMode::Point);
+    ClearedFrame f;
+    const Rect all(0, 0, 1080, 1920), uv(0, 0, 1, 1);
+    struct Case {
+        const char* name;
+        std::function<void()> setUp, draw, tearDown;
+        size_t edgePixels = 0;  // triangle edges SDL's rasteriser places otherwise
+    };
+    Camera* second = nullptr;
+    std::shared_ptr<RenderTexture> rt;
+    auto addCamera = [&](Rect viewport, std::shared_ptr<RenderTexture> target) {
+        auto* go = GameObject::Create("Second Camera");
+        go->transform()->set_position({0, 0, -10});
+        second = go->AddComponent<Camera>();
+        second->orthographic = true;
+        second->orthographicSize = 9.6f;
+        second->depth = 1;
+        second->rect = viewport;
+        second->targetTexture = std::move(target);
+        second->backgroundColor = Color(0.9f, 0.8f, 0.1f, 1);
+    };
+    auto dropCamera = [&] {
+        DestroyImmediate(second->gameObject());
+        second = nullptr;
+    };
+    const Case cases[] = {
+        {"nothing drawn", {}, [] {}, {}},
+        {"opaque cover", {}, [&] {
+             Graphics2D::DrawTexture(*backdrop, all, uv, Color::white());
+             Graphics2D::DrawTexture(*pic, Rect(100, 100, 37, 23), uv, Color::white());
+         }, {}},
+        {"see-through cover", {}, [&] { Graphics2D::DrawTexture(*backdrop, all, uv, Color(1, 1, 1, 0.5f)); }, {}},
+        {"see-through fill over all", {}, [&] { Graphics2D::DrawRect(all, Color(0.1f, 0.2f, 0.9f, 0.4f)); }, {}},
+        {"opaque fill over all", {}, [&] { Graphics2D::DrawRect(all, Color(0.1f, 0.2f, 0.9f, 1)); }, {}},
+        {"cover short of an edge", {}, [&] { Graphics2D::DrawTexture(*backdrop, Rect(0, 0, 1080, 1919), uv, Color::white()); }, {}},
+        {"clipped cover", {}, [&] {
+             Graphics2D::PushClip(Rect(100, 200, 300, 400));
+             Graphics2D::DrawTexture(*backdrop, all, uv, Color::white());
+             Graphics2D::PopClip();
+         }, {}},
+        {"small sprite first", {}, [&] {
+             Graphics2D::DrawTexture(*pic, Rect(100, 100, 37, 23), uv, Color::white());
+             Graphics2D::DrawTexture(*backdrop, Rect(0, 0, 1080, 960), uv, Color::white());
+         }, {}},
+        {"triangle first", {}, [&] {
+             const Vector2 corners[3] = {{10, 10}, {500, 40}, {200, 700}}, uvs[3] = {{0, 0}, {1, 0}, {0, 1}};
+             Graphics2D::DrawTriangle(nullptr, corners, uvs, Color(1, 0.5f, 0, 0.8f));
+         }, {}, 200},
+        {"drawn by SDL first", {}, [&] {
+             // A textured triangle with a colour per corner goes through SDL.
+             const std::vector<Vertex2D> v = {{{10, 10}, Color(1, 0, 0, 1), {0, 0}},
+                                              {{600, 50}, Color(0, 1, 0, 1), {1, 0}},
+                                              {{300, 900}, Color(0, 0, 1, 0.5f), {0, 1}}};
+             Graphics2D::DrawGeometry(pic.get(), v, {0, 1, 2});
+         }, {}},
+        {"partial camera after", [&] { addCamera(Rect(0.25f, 0.5f, 0.5f, 0.25f), nullptr); }, [] {}, dropCamera},
+        {"second full camera", [&] { addCamera(Rect(0, 0, 1, 1), nullptr); },
+         [&] { Graphics2D::DrawTexture(*pic, Rect(100, 100, 370, 230), uv, Color(1, 1, 1, 0.5f)); }, dropCamera},
+        {"texture camera shown", [&] {
+             rt = RenderTexture::Create(64, 32);
+             addCamera(Rect(0, 0, 1, 1), rt);
+         }, [&] { Graphics2D::DrawTexture(*rt, Rect(0, 0, 128, 64), uv, Color(1, 1, 1, 0.7f)); }, dropCamera},
+    };
+    for (const Case& c : cases) {
+        if (c.setUp) c.setUp();
+        auto sdl = f.Render(c.draw, false);
+        auto own = f.Render(c.draw, true);
+        if (c.tearDown) c.tearDown();
+        ASSERT_EQ(sdl.size(), own.size()) << c.name;
+        size_t differing = 0, first = 0;
+        for (size_t i = 0; i < sdl.size(); ++i) {
+            bool near = true;
+            for (int k = 0; k < 4; ++k) near = near && std::abs(Channel(sdl[i], k) - Channel(own[i], k)) <= 2;
+            if (!near && differing++ == 0) first = i;
+        }
+        EXPECT_LE(differing, c.edgePixels) << c.name << ": first at (" << first % 1080 << ", " << first / 1080 << ") sdl "
+                                 << std::hex << sdl[first] << " own " << own[first];
+    }
+}
+
+// The rasteriser's own pending clear: settled by the first draw that needs it,
+// by a change of target, or on request; an opaque cover of the whole target
+// leaves the same pixels as the clear and the cover would.
+TEST(RenderSoftwareRasterizer, PendingClearLandsBeforeDrawsThatNeedIt) {
+    const SoftwareRasterizer::Rgba clear{10, 20, 30, 255};
+    const uint32_t cleared = 0xFF0A141Eu;
+    std::vector<uint32_t> texels(Target::kW * Target::kH, 0xFF445566u);
+    PixelImage img{texels.data(), Target::kW, Target::kH};
+    struct Case {
+        const char* name;
+        std::function<void(SoftwareRasterizer&)> draw;
+        uint32_t corner, middle;  // expected at (0, 0) and (8, 6)
+    };
+    const Case cases[] = {
+        {"finished on request", [](SoftwareRasterizer& r) { r.FinishClear(); }, cleared, cleared},
+        {"small fill", [](SoftwareRasterizer& r) { r.FillRect({4, 3, 12, 9}, {255, 0, 0, 255}, false); }, cleared,
+         0xFFFF0000u},
+        {"opaque cover",
+         [&](SoftwareRasterizer& r) {
+             r.CopyRect(img, {0, 0, Target::kW, Target::kH}, {0, 0, Target::kW, Target::kH}, false, false, false,
+                        {255, 255, 255, 255}, false);
+             r.FinishClear();  // nothing left to do
+         },
+         0xFF445566u, 0xFF445566u},
+        {"see-through cover",
+         [](SoftwareRasterizer& r) { r.FillRect({-1, -1, 40, 40}, {255, 255, 255, 128}, true); }, 0xFF84898Eu,
+         0xFF84898Eu},
+        {"clipped cover",
+         [](SoftwareRasterizer& r) {
+             r.SetClip({4, 3, 12, 9});
+             r.FillRect({0, 0, Target::kW, Target::kH}, {0, 0, 255, 255}, false);
+         },
+         cleared, 0xFF0000FFu},
+        {"triangle", [](SoftwareRasterizer& r) {
+             const SoftwareRasterizer::Corner c[3] = {{6, 4, 0, 0}, {12, 4, 0, 0}, {9, 9, 0, 0}};
+             r.FillTriangle(c, {0, 255, 0, 255}, false);
+         }, cleared, 0xFF00FF00u},
+        {"another target", [](SoftwareRasterizer& r) {
+             std::vector<uint32_t> other(4, 0);
+             r.SetTarget(other.data(), 2, 2, 2);
+             r.SetTarget(nullptr, 0, 0, 0);
+         }, cleared, cleared},
+    };
+    for (const Case& c : cases) {
+        Target t;
+        t.r.ClearLater(clear);
+        c.draw(t.r);
+        EXPECT_EQ(t.at(0, 0), c.corner) << c.name;
+        EXPECT_EQ(t.at(8, 6), c.middle) << c.name;
+    }
+}
