@@ -51,6 +51,36 @@ bool Material::HasProperty(const std::string& name) const {
     return _floats.count(name) || _colors.count(name) || _vectors.count(name) || _textures.count(name);
 }
 
+namespace {
+const char* const kMainTexST = "_MainTex_ST";
+const Vector4 kNoTiling(1, 1, 0, 0);
+}  // namespace
+
+Vector2 Material::mainTextureScale() const {
+    Vector4 st = GetVector(kMainTexST, kNoTiling);
+    return {st.x, st.y};
+}
+
+void Material::set_mainTextureScale(Vector2 scale) {
+    Vector4 st = GetVector(kMainTexST, kNoTiling);
+    SetVector(kMainTexST, Vector4(scale.x, scale.y, st.z, st.w));
+}
+
+Vector2 Material::mainTextureOffset() const {
+    Vector4 st = GetVector(kMainTexST, kNoTiling);
+    return {st.z, st.w};
+}
+
+void Material::set_mainTextureOffset(Vector2 offset) {
+    Vector4 st = GetVector(kMainTexST, kNoTiling);
+    SetVector(kMainTexST, Vector4(st.x, st.y, offset.x, offset.y));
+}
+
+Rect Material::mainTextureTiles() const {
+    Vector4 st = GetVector(kMainTexST, kNoTiling);
+    return {st.z, st.w, st.x, st.y};
+}
+
 void Material::RegisterShader(const std::string& name, ShaderRoutine routine) {
     if (routine)
         Shaders()[name] = std::move(routine);

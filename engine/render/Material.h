@@ -53,6 +53,14 @@ public:
     void set_color(Color c) { SetColor("_Color", c); }
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    // The main texture's repeats (scale) and shift (offset), in tiles; kept in
+    // "_MainTex_ST" as (scale x, scale y, offset x, offset y).
+    Vector2 mainTextureScale() const;
+    void set_mainTextureScale(Vector2 scale);
+    Vector2 mainTextureOffset() const;
+    void set_mainTextureOffset(Vector2 offset);
+    // The tiles the main texture shows over an object: Rect(offset, scale).
+    Rect mainTextureTiles() const;
 
     void SetFloat(const std::string& name, float v) { _floats[name] = v; }
     float GetFloat(const std::string& name, float fallback = 0.0f) const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat3x3.hpp>
+#include <memory>
 
 #include "engine/ui/UIBehaviour.h"
 #include "engine/core/Color.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 // Base of everything a canvas draws. colour is the authored colour; the tint is
@@ -23,6 +25,9 @@ public:
     Color color() const { return _color; }
     void set_color(Color c) { _color = c; }
     bool raycastTarget = true;
+    // Optional drawing settings: images and raw images repeat their texture by
+    // its main-texture scale and offset (a scrolling background).
+    std::shared_ptr<Material> material;
 
     Color tint() const { return _tint; }
     void set_tint(Color c) { _tint = c; }

@@ -1,7 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureTiling.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -47,7 +49,12 @@ void Image::OnDraw(const Rect& local, float alpha) const {
     const Sprite& s = sprite ? *sprite : kPlain;
     Rect r = DrawnRect(local);
     switch (type) {
-        case Type::Simple: Graphics2D::DrawSprite(s, r, color); break;
+        case Type::Simple:
+            if (material && s.texture && material->mainTextureTiles() != Rect(0, 0, 1, 1))
+                TextureTiling::Draw(*s.texture, r, material->mainTextureTiles(), s.UV(), color);
+            else
+                Graphics2D::DrawSprite(s, r, color);
+            break;
         case Type::Sliced:
             Graphics2D::DrawSliced(s, r, color, SpriteUnitsPerPixel() / std::max(pixelsPerUnitMultiplier, 0.01f));
             break;

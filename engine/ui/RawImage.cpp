@@ -1,7 +1,9 @@
 #include "engine/ui/RawImage.h"
 
 #include "engine/render/Graphics2D.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureTiling.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,8 +17,16 @@ void RawImage::SetNativeSize() {
 
 void RawImage::OnDraw(const Rect& local, float alpha) const {
     Color color = DrawColor(alpha);
-    if (texture)
-        Graphics2D::DrawTexture(*texture, local, uvRect, color);
+    Rect uv = uvRect;
+    if (material) {
+        // The material's tiling applies on top of the picked part.
+        Rect t = material->mainTextureTiles();
+        uv = Rect(uv.x + t.x * uv.width, uv.y + t.y * uv.height, uv.width * t.width, uv.height * t.height);
+    }
+    if (texture && TextureTiling::Repeats(uv))
+        TextureTiling::Draw(*texture, local, uv, Rect(0, 0, 1, 1), color);
+    else if (texture)
+        Graphics2D::DrawTexture(*texture, local, uv, color);
     else
         Graphics2D::DrawRect(local, color);
 }

@@ -9,7 +9,8 @@ namespace engine {
 class Texture;
 
 // Draws a texture (a capture, a camera picture, a render texture) stretched over
-// its rectangle; uvRect picks the part of the texture shown (0..1).
+// its rectangle; uvRect picks the part of the texture shown (0..1; beyond it
+// the texture repeats).
 class RawImage : public Graphic {
 public:
     ENGINE_TYPE_NAME("RawImage")

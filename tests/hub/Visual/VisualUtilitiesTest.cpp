@@ -14,6 +14,7 @@
 #include "hub/Visual/ThemeableBackground.h"
 #include "hub/Visual/ThemeableCamera.h"
 #include "hub/Visual/UIPopScaleIn.h"
+#include "hub/Visual/UIScrollingBG.h"
 
 using namespace engine;
 
@@ -169,4 +170,39 @@ TEST(PopScaleIn, EachEnableStartsFromTheStartValue) {
     h.RunFor(0.4f);
     EXPECT_EQ(completes, 1);
     EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
+}
+
+TEST(ScrollingBackground, ScrollsWhileEnabledFromZeroEachTimeWithItsOwnMaterial) {
+    engine::testing::Harness h;
+    auto make = [](const char* name, bool autoPlay) {
+        auto* go = GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<Image>();
+        auto* bg = go->AddComponent<UIScrollingBG>([autoPlay](UIScrollingBG& b) { b._autoPlay = autoPlay; });
+        go->SetActive(true);
+        return bg;
+    };
+    UIScrollingBG* bg = make("bg", true);
+    UIScrollingBG* still = make("still", false);
+    ASSERT_TRUE(bg->_material);
+    EXPECT_EQ(bg->_image->material, bg->_material);
+    EXPECT_NE(bg->_material, still->_material);  // one background's scroll moves no other
+
+    bg->PlayEffect();  // already scrolling: still one scroll
+    h.RunFor(1.0f);
+    Vector2 o = bg->_material->mainTextureOffset();
+    EXPECT_NEAR(o.x, -0.05f, 0.004f);
+    EXPECT_NEAR(o.y, 0.05f, 0.004f);
+    EXPECT_EQ(still->_material->mainTextureOffset(), Vector2(0));
+    EXPECT_FALSE(still->IsScrolling());
+
+    // Disabled: stopped and back at (0, 0); enabled again: scrolls again from there.
+    bg->set_enabled(false);
+    EXPECT_FALSE(bg->IsScrolling());
+    EXPECT_EQ(bg->_material->mainTextureOffset(), Vector2(0));
+    h.RunFor(0.5f);
+    EXPECT_EQ(bg->_material->mainTextureOffset(), Vector2(0));
+    bg->set_enabled(true);
+    h.RunFor(0.5f);
+    EXPECT_NEAR(bg->_material->mainTextureOffset().x, -0.025f, 0.004f);
 }
