@@ -215,7 +215,7 @@ int TexelEdge(float t, float size) { return static_cast<int>(t * size); }  // tr
 }  // namespace
 
 // A rectangle pair in whole pixels drawn as SDL would draw it: a fill, or a blit
-// of the texel rectangle its corners' coordinates truncate to (none when that is empty).
+// of the texel rectangle its corners' coordinates truncate to.
 bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
     const SDL_Vertex& tl = _verts[static_cast<size_t>(slotIndex[0])];
     const SDL_Vertex& br = _verts[static_cast<size_t>(slotIndex[2])];
@@ -233,7 +233,17 @@ bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
     bool flipX = sx1 < sx0, flipY = sy1 < sy0;
     if (flipX) std::swap(sx0, sx1);
     if (flipY) std::swap(sy0, sy1);
-    if (sx1 == sx0 || sy1 == sy0) return true;
+    // No texels across (a 9-slice's empty centre and the border pieces beside it):
+    // the texel column or row at the coordinate is stretched over the rectangle.
+    const int texW = static_cast<int>(_texW), texH = static_cast<int>(_texH);
+    if (sx1 == sx0) {
+        sx0 = std::clamp(sx0, 0, texW - 1);
+        sx1 = sx0 + 1;
+    }
+    if (sy1 == sy0) {
+        sy0 = std::clamp(sy0, 0, texH - 1);
+        sy1 = sy0 + 1;
+    }
     _raster.CopyRect(_batchImage, {sx0, sy0, sx1, sy1}, dst, flipX, flipY, _batchBilinear, c, !_batchOpaque);
     return true;
 }

@@ -124,6 +124,43 @@ TEST(RenderGraphics2D, SlicedKeepsCornersAndStretchesCentre) {
     EXPECT_EQ(c.Pixel(25, 100), 0x0000FFFFu);
 }
 
+// Borders that take the whole picture leave the centre no texels across: the
+// border texels at the seam stretch over the centre and the border pieces
+// beside it, so the frame shows no gap.
+TEST(RenderGraphics2D, SlicedWithAnEmptyCentreStillDrawsItsBorders) {
+    // 4x4 texture: left half red, right half green, the bottom row darker.
+    auto tex = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            float k = y == 0 ? 0.5f : 1.0f;
+            tex->SetPixel(x, y, x < 2 ? Color(k, 0, 0) : Color(0, k, 0));
+        }
+    tex->set_filterMode(FilterMode::Point);
+    tex->Apply();
+    const uint32_t red = 0xFF0000FFu, green = 0x00FF00FFu, darkRed = 0x800000FFu, darkGreen = 0x008000FFu;
+    struct Case {
+        const char* name;
+        Vector4 border;  // left, bottom, right, top
+        uint32_t bottomMiddle, middle, left;
+    };
+    const Case cases[] = {
+        {"no width", Vector4(2, 1, 2, 1), darkGreen, green, red},
+        {"no height", Vector4(1, 1, 1, 3), darkGreen, darkGreen, darkRed},
+        {"neither", Vector4(2, 1, 2, 3), darkGreen, darkGreen, darkRed},
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        auto sprite = Sprite::Create(tex, {0.5f, 0.5f}, 100, k.border);
+        c.Draw([&] { Graphics2D::DrawSliced(*sprite, Rect(0, 0, 300, 200), Color::white(), 10.0f); });
+        EXPECT_EQ(c.Pixel(2, 2), darkRed) << k.name;  // corner
+        EXPECT_EQ(c.Pixel(297, 2), darkGreen) << k.name;
+        EXPECT_EQ(c.Pixel(150, 2), k.bottomMiddle) << k.name;
+        EXPECT_EQ(c.Pixel(150, 100), k.middle) << k.name;
+        EXPECT_EQ(c.Pixel(2, 100), k.left) << k.name;
+        EXPECT_EQ(c.Pixel(297, 197), green) << k.name;
+    }
+}
+
 TEST(RenderGraphics2D, ScreenshotRoundTripsThroughPng) {
     Canvas c;
     c.Draw([] {
