@@ -141,6 +141,50 @@ void RowModulateBlend(const uint32_t* s, uint32_t* d, int n, SoftwareRasterizer:
     for (; x < n; ++x) d[x] = BlendOver(Modulate(s[x], t), d[x]);
 }
 
+// A row of tinted, premultiplied pixels over the destination: each channel is
+// the pixel's plus the destination's share (255 - alpha) / 255, truncated, which
+// is BlendOver(Modulate(s, tint), d) with the first products done beforehand.
+void RowPremulBlend(const uint32_t* s, uint32_t* d, int n) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), ff = _mm_set1_epi16(255);
+    const __m128i amask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+        const __m128i av = _mm_and_si128(sv, amask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, zero)) == 0xFFFF) continue;  // all clear
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(av, amask)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sv);
+            continue;
+        }
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+        const __m128i slo = _mm_unpacklo_epi8(sv, zero), shi = _mm_unpackhi_epi8(sv, zero);
+        const __m128i klo = _mm_sub_epi16(ff, SpreadAlpha(slo)), khi = _mm_sub_epi16(ff, SpreadAlpha(shi));
+        const __m128i lo = _mm_add_epi16(slo, Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(dv, zero), klo)));
+        const __m128i hi = _mm_add_epi16(shi, Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(dv, zero), khi)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        const uint32_t p = s[x], a = p >> 24;
+        if (a == 0xFF) {
+            d[x] = p;
+        } else if (a != 0) {
+            const uint32_t k = 255 - a, q = d[x];
+            d[x] = Pack(a + (k * (q >> 24)) / 255, ((p >> 16) & 0xFF) + (k * ((q >> 16) & 0xFF)) / 255,
+                        ((p >> 8) & 0xFF) + (k * ((q >> 8) & 0xFF)) / 255, (p & 0xFF) + (k * (q & 0xFF)) / 255);
+        }
+    }
+}
+
+// Tints a row and premultiplies it by its alpha, for RowPremulBlend.
+void PremultiplyTinted(uint32_t* p, int n, SoftwareRasterizer::Rgba t) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t m = Modulate(p[x], t), a = m >> 24;
+        p[x] = Pack(a, (((m >> 16) & 0xFF) * a) / 255, (((m >> 8) & 0xFF) * a) / 255, ((m & 0xFF) * a) / 255);
+    }
+}
+
 // A row of bilinear samples between source rows s0 and s1.
 void RowBilinear(const uint32_t* s0, const uint32_t* s1, const SoftwareRasterizer::Tap* cols, int fy, uint32_t* out,
                  int n) {
@@ -332,7 +376,7 @@ void SoftwareRasterizer::LinearTaps(int srcCount, int dstCount, bool flip, std::
 
 namespace {
 // How a row of source pixels lands on the frame.
-enum class RowMode { Copy, CopyTinted, PixelAlpha, TintedBlend };
+enum class RowMode { Copy, CopyTinted, PixelAlpha, TintedBlend, PremulBlend };
 
 void DrawRow(const uint32_t* line, uint32_t* d, int n, RowMode mode, SoftwareRasterizer::Rgba tint) {
     switch (mode) {
@@ -342,6 +386,7 @@ void DrawRow(const uint32_t* line, uint32_t* d, int n, RowMode mode, SoftwareRas
             break;
         case RowMode::PixelAlpha: RowPixelAlpha(line, d, n); break;
         case RowMode::TintedBlend: RowModulateBlend(line, d, n, tint); break;
+        case RowMode::PremulBlend: RowPremulBlend(line, d, n); break;
     }
 }
 }  // namespace
@@ -393,13 +438,20 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         mode = RowMode::TintedBlend;
     BeforeDrawing(b, !blend);
     const int n = b.x1 - b.x0;
-    // The source rows as they land on the destination (straight alpha, untinted):
-    // from a kept stretch, or resampled row by row.
+    // The source rows as they land on the destination: from a kept copy, or
+    // resampled row by row. Kept copies of tinted blends are tinted and
+    // premultiplied (unscaled ones too, but for small ones, not worth a copy);
+    // the others are straight alpha, untinted.
+    constexpr int kSmallestTintedCopy = 2048;  // pixels
+    const bool tinted = mode == RowMode::TintedBlend && (scaled || flipX || flipY || dw * dh >= kSmallestTintedCopy);
     const uint32_t* kept = nullptr;
-    if (scaled || flipX || flipY) {
+    if (scaled || flipX || flipY || tinted) {
         bool fresh = false;
-        StretchCache::Key key{image.generation, src.x0, src.y0, src.x1, src.y1, dw, dh,
-                              flipX, flipY, linear};
+        StretchCache::Key key{image.generation, src.x0, src.y0, src.x1, src.y1, dw, dh, flipX, flipY, linear};
+        if (tinted) {
+            key.tinted = 1;
+            key.tint = Pack(tint.a, tint.r, tint.g, tint.b);
+        }
         uint32_t* stretch = _stretches.Find(key, fresh);
         if (stretch && fresh) {
             MakeTaps(src, dw, dh, flipX, flipY, linear);
@@ -407,9 +459,11 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
                 uint32_t* out = stretch + static_cast<size_t>(y) * dw;
                 const uint32_t* line = SourceRow(image, src, y, 0, dw, false, linear, out);
                 if (line != out) std::memcpy(out, line, static_cast<size_t>(dw) * sizeof(uint32_t));
+                if (tinted) PremultiplyTinted(out, dw, tint);
             }
         }
         kept = stretch;
+        if (kept && tinted) mode = RowMode::PremulBlend;
     }
     if (!kept) {
         MakeTaps(src, dw, dh, flipX, flipY, linear);

@@ -11,7 +11,8 @@ StretchCache::StretchCache(size_t budgetBytes) : _budget(budgetBytes) {}
 
 size_t StretchCache::Hash::operator()(const Key& k) const {
     uint64_t h = k.generation * 0x9E3779B97F4A7C15ull;
-    const int parts[] = {k.sx0, k.sy0, k.sx1, k.sy1, k.width, k.height, k.flipX | (k.flipY << 1) | (k.linear << 2)};
+    const int parts[] = {k.sx0, k.sy0, k.sx1, k.sy1, k.width, k.height,
+                         k.flipX | (k.flipY << 1) | (k.linear << 2) | (k.tinted << 3), static_cast<int>(k.tint)};
     for (int p : parts) h = (h ^ static_cast<uint32_t>(p)) * 0x100000001B3ull;
     return static_cast<size_t>(h ^ (h >> 29));
 }

@@ -8,7 +8,8 @@ namespace engine {
 
 // Stretched copies of pictures kept from frame to frame: most stretched draws
 // (backgrounds, 9-slice pieces, scaled sprites) repeat at the same size every
-// frame, and drawing one again is then an unscaled copy. A stretch is kept from
+// frame, and drawing one again is then an unscaled copy. Blended tinted draws
+// keep their copy tinted and premultiplied, which leaves one multiply a channel. A stretch is kept from
 // its second request on (one-off sizes of an animation never cost memory), the
 // least recently used going first once the pictures pass the budget.
 class StretchCache {
@@ -18,6 +19,10 @@ public:
         int sx0, sy0, sx1, sy1;
         int width, height;
         uint8_t flipX, flipY, linear;
+        // Nonzero: the pixels are tinted by tint (0xAARRGGBB) and premultiplied,
+        // ready to blend over the frame.
+        uint8_t tinted = 0;
+        uint32_t tint = 0;
         bool operator==(const Key&) const = default;
     };
 

@@ -18,14 +18,15 @@ struct Frame {
         return o;
     }()};
     RenderSystem& rs() { return h.engine().GetSystem<RenderSystem>(); }
-    // Draws f over a mid-grey frame and returns the whole frame (RGBA, bottom row first).
+    // Draws f over a mid-grey frame and returns the whole frame (RGBA, bottom row
+    // first). Three frames: copies that repeat are kept from the second on.
     std::vector<uint32_t> Render(const std::function<void()>& f, bool own) {
         rs().set_ownRasterizer(own);
         int id = rs().AddOverlay(0, [&] {
             Graphics2D::DrawRect(Rect(0, 0, 1080, 1920), Color(0.4f, 0.45f, 0.5f, 1));
             f();
         });
-        h.RunFrames(1);
+        h.RunFrames(3);
         rs().RemoveOverlay(id);
         int w = 0, hh = 0;
         return rs().ReadFramePixels(0, 0, 1080, 1920, w, hh);
@@ -61,6 +62,7 @@ std::shared_ptr<Texture2D> Solid(int w, int h, Color c) {
 // for a few bilinear samples a level or two apart.
 TEST(RenderSoftwareRasterizer, MatchesTheSdlRenderer) {
     auto pic = Picture(37, 23, FilterMode::Point);
+    auto big = Picture(96, 64, FilterMode::Point);
     auto smooth = Picture(37, 23, FilterMode::Bilinear);
     auto opaque = Solid(8, 8, Color(0.9f, 0.3f, 0.1f, 1));
     auto tiny = Picture(2, 3, FilterMode::Bilinear);
@@ -76,6 +78,15 @@ TEST(RenderSoftwareRasterizer, MatchesTheSdlRenderer) {
         {"unscaled", [&] { Graphics2D::DrawTexture(*pic, Rect(100, 100, 37, 23), Rect(0, 0, 1, 1), Color::white()); }},
         {"unscaled tinted",
          [&] { Graphics2D::DrawTexture(*pic, Rect(100, 100, 37, 23), Rect(0, 0, 1, 1), Color(0.8f, 0.5f, 1, 0.6f)); }},
+        {"big unscaled tinted",
+         [&] { Graphics2D::DrawTexture(*big, Rect(100, 100, 96, 64), Rect(0, 0, 1, 1), Color(0.8f, 0.5f, 1, 0.6f)); }},
+        {"big unscaled opaque tint",
+         [&] { Graphics2D::DrawTexture(*big, Rect(100, 100, 96, 64), Rect(0, 0, 1, 1), Color(0.3f, 0.9f, 0.6f, 1)); }},
+        {"stretched, two tints",
+         [&] {
+             Graphics2D::DrawTexture(*pic, Rect(50, 60, 301, 157), Rect(0, 0, 1, 1), Color(1, 1, 1, 0.7f));
+             Graphics2D::DrawTexture(*pic, Rect(450, 60, 301, 157), Rect(0, 0, 1, 1), Color(0.2f, 0.4f, 1, 1));
+         }},
         {"nearest stretched",
          [&] { Graphics2D::DrawTexture(*pic, Rect(50, 60, 301, 157), Rect(0, 0, 1, 1), Color::white()); }},
         {"nearest shrunk tinted",
