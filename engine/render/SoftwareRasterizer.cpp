@@ -565,21 +565,54 @@ bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) {
     const int64_t half = kSub / 2;
     int y0 = static_cast<int>(std::max<int64_t>(_clip.y0, -FloorDiv(-(yTop - half), kSub)));
     int y1 = static_cast<int>(std::min<int64_t>(_clip.y1, FloorDiv(yBottom - half, kSub) + 1));
+    if (y0 >= y1) return true;
+    // Per edge and row, E(i) = base - d.y * (16 i + 8) must reach e.tie, which
+    // bounds the columns by floor(X / D) with X = base - tie - 8 d.y and
+    // D = 16 |d.y|: from the left (-floor) where d.y < 0, from the right
+    // (floor + 1) where d.y > 0. X grows by 16 d.x a row, so the quotient and
+    // remainder are stepped rather than divided again.
+    struct Step {
+        int64_t q, r, d, dq, dr, x;  // floor and remainder now; divisor; their steps; X (flat edges)
+        int side;                    // -1 left bound, 1 right bound, 0 flat (all or nothing)
+    } steps[3];
+    for (int i = 0; i < 3; ++i) {
+        const Edge& e = edges[i];
+        Step& st = steps[i];
+        const int64_t cy = static_cast<int64_t>(y0) * kSub + half;
+        const int64_t base = e.dx * (cy - e.ay) + e.dy * e.ax;
+        st.x = base - e.tie - half * e.dy;
+        st.side = e.dy < 0 ? -1 : (e.dy > 0 ? 1 : 0);
+        if (st.side == 0) {
+            st.q = st.r = st.d = st.dq = st.dr = 0;
+            st.x = base - e.tie;  // a flat edge keeps the row when base reaches the tie
+            st.dr = e.dx * kSub;
+            continue;
+        }
+        st.d = kSub * (e.dy < 0 ? -e.dy : e.dy);
+        st.q = FloorDiv(st.x, st.d);
+        st.r = st.x - st.q * st.d;
+        const int64_t grow = e.dx * kSub;
+        st.dq = FloorDiv(grow, st.d);
+        st.dr = grow - st.dq * st.d;
+    }
     for (int y = y0; y < y1; ++y) {
-        const int64_t cy = static_cast<int64_t>(y) * kSub + half;
         int64_t lo = _clip.x0, hi = _clip.x1;  // columns [lo, hi)
-        for (const Edge& e : edges) {
-            // E(i) = base - d.y * (16 i + 8) must reach e.tie.
-            const int64_t base = e.dx * (cy - e.ay) + e.dy * e.ax;
-            if (e.dy == 0) {
-                if (base < e.tie) lo = hi;
-            } else if (e.dy < 0) {
-                const int64_t k = -e.dy;
-                lo = std::max(lo, -FloorDiv(-(e.tie - base - half * k), kSub * k));
-            } else {
-                hi = std::min(hi, FloorDiv(base - e.tie - half * e.dy, kSub * e.dy) + 1);
+        for (Step& st : steps) {
+            if (st.side == 0) {
+                if (st.x < 0) lo = hi;
+                st.x += st.dr;
+                continue;
             }
-            if (lo >= hi) break;
+            if (st.side < 0)
+                lo = std::max(lo, -st.q);
+            else
+                hi = std::min(hi, st.q + 1);
+            st.q += st.dq;
+            st.r += st.dr;
+            if (st.r >= st.d) {
+                st.r -= st.d;
+                ++st.q;
+            }
         }
         if (lo < hi) span(y, static_cast<int>(lo), static_cast<int>(hi));
     }

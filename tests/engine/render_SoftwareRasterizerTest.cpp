@@ -461,3 +461,53 @@ TEST(RenderSoftwareRasterizer, PendingClearLandsBeforeDrawsThatNeedIt) {
         EXPECT_EQ(t.at(8, 6), c.middle) << c.name;
     }
 }
+
+// Triangles that tile a rectangle (corners jittered on the 1/16-pixel grid, some
+// on pixel centres, so centres fall on shared edges) cover every pixel of it
+// exactly once and nothing outside it.
+TEST(RenderSoftwareRasterizer, TrianglesTilingARectangleCoverEachPixelOnce) {
+    constexpr int kW = 140, kH = 110, kCols = 7, kRows = 6;
+    const float x0 = 10.3f, y0 = 7.7f, x1 = 129.3f, y1 = 101.7f;
+    uint32_t seed = 12345;
+    auto jitter = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        const int k = static_cast<int>((seed >> 16) % 161) - 80;  // sixteenths, up to 5 px either way
+        return (seed >> 8) % 4 == 0 ? std::round(k / 16.0f) + 0.5f : k / 16.0f;
+    };
+    Vector2 pts[kRows + 1][kCols + 1];
+    for (int j = 0; j <= kRows; ++j)
+        for (int i = 0; i <= kCols; ++i) {
+            Vector2 p(x0 + (x1 - x0) * i / kCols, y0 + (y1 - y0) * j / kRows);
+            if (i > 0 && i < kCols) p.x = std::floor(p.x) + jitter();
+            if (j > 0 && j < kRows) p.y = std::floor(p.y) + jitter();
+            pts[j][i] = p;
+        }
+    std::vector<int> count(static_cast<size_t>(kW) * kH, 0);
+    std::vector<uint32_t> px(count.size());
+    SoftwareRasterizer r;
+    auto fill = [&](Vector2 a, Vector2 b, Vector2 c) {
+        std::fill(px.begin(), px.end(), 0u);
+        r.SetTarget(px.data(), kW, kW, kH);
+        const SoftwareRasterizer::Corner k[3] = {{a.x, a.y, 0, 0}, {b.x, b.y, 0, 0}, {c.x, c.y, 0, 0}};
+        ASSERT_TRUE(r.FillTriangle(k, {255, 255, 255, 255}, false));
+        for (size_t i = 0; i < px.size(); ++i) count[i] += px[i] != 0;
+    };
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            // Split each cell along alternating diagonals, corners in both turning orders.
+            const Vector2 a = pts[j][i], b = pts[j][i + 1], c = pts[j + 1][i + 1], d = pts[j + 1][i];
+            if ((i + j) % 2 == 0) {
+                fill(a, b, c);
+                fill(a, d, c);
+            } else {
+                fill(b, c, d);
+                fill(d, a, b);
+            }
+        }
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float cx = x + 0.5f, cy = y + 0.5f;
+            const bool inside = cx > x0 && cx < x1 && cy > y0 && cy < y1;
+            ASSERT_EQ(count[static_cast<size_t>(y) * kW + x], inside ? 1 : 0) << x << ", " << y;
+        }
+}
