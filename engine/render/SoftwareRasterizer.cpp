@@ -252,7 +252,16 @@ inline void Prefetch(const uint32_t* p, int n) {
 // or the colour itself when it is not blended or opaque.
 void FillRow(uint32_t* d, int n, SoftwareRasterizer::Rgba c, bool blend) {
     if (!blend || c.a == 0xFF) {
-        std::fill_n(d, n, Pack(c.a, c.r, c.g, c.b));
+        const uint32_t p = Pack(c.a, c.r, c.g, c.b);
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+        for (; x + 8 <= n; x += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4), v);
+        }
+#endif
+        for (; x < n; ++x) d[x] = p;
         return;
     }
     if (c.a == 0) return;
