@@ -210,19 +210,26 @@ void Graphics2D::SendTriangles(const std::vector<int>& indices) {
 }
 
 namespace {
-bool Whole(float f) { return f == std::floor(f) && std::fabs(f) < 1e7f; }
 int TexelEdge(float t, float size) { return static_cast<int>(t * size); }  // truncated, as SDL's blit path
 }  // namespace
 
-// A rectangle pair in whole pixels drawn as SDL would draw it: a fill, or a blit
-// of the texel rectangle its corners' coordinates truncate to.
+// A rectangle pair drawn as SDL's software renderer draws it: a fill, or a blit
+// of the texel rectangle its corners' texture coordinates truncate to, onto the
+// rectangle whose corner and size are truncated.
 bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
     const SDL_Vertex& tl = _verts[static_cast<size_t>(slotIndex[0])];
     const SDL_Vertex& br = _verts[static_cast<size_t>(slotIndex[2])];
-    if (!Whole(tl.position.x) || !Whole(tl.position.y) || !Whole(br.position.x) || !Whole(br.position.y))
-        return false;
-    SoftwareRasterizer::Box dst{static_cast<int>(tl.position.x), static_cast<int>(tl.position.y),
-                                static_cast<int>(br.position.x), static_cast<int>(br.position.y)};
+    const float x = tl.position.x, y = tl.position.y, w = br.position.x - x, h = br.position.y - y;
+    if (!(std::fabs(x) < 1e7f && std::fabs(y) < 1e7f && w < 1e7f && h < 1e7f)) return false;
+    // SDL truncates the corner and the size each (towards zero) before it blits.
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    if (!_batchTexture) {
+        // Fills are at least a pixel across.
+        iw = std::max(iw, 1);
+        ih = std::max(ih, 1);
+    }
+    SoftwareRasterizer::Box dst{ix, iy, ix + iw, iy + ih};
     SoftwareRasterizer::Rgba c{tl.color.r, tl.color.g, tl.color.b, tl.color.a};
     if (!_batchTexture) {
         _raster.FillRect(dst, c, !_batchOpaque);
@@ -418,21 +425,22 @@ void Graphics2D::Quad(const Texture* texture, SDL_Texture* tex, Vector2 p0, Vect
     for (const Vector2& q : p)
         if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) aligned = false;
     if (aligned && x1 > x0 && y1 > y0) {
-        // Edges go to whole pixels: the blit path truncates, which would leave gaps
-        // and double-blended seams between neighbouring quads (9-slices, tiles).
-        // Halves round up at both edges, so a picture on half pixels keeps its size
-        // (rounding to even would stretch or shrink it by a pixel).
-        auto edge = [](float v) { return std::floor(v + 0.5f); };
-        float rx0 = edge(x0), rx1 = edge(x1), ry0 = edge(y0), ry1 = edge(y1);
-        if (rx1 <= rx0 || ry1 <= ry0) return;
-        for (Vector2& q : p) {
-            q.x = q.x == x0 ? rx0 : rx1;
-            q.y = q.y == y0 ? ry0 : ry1;
+        if (_identity) {
+            // Edges go to whole pixels: the blit path truncates, which would leave gaps
+            // and double-blended seams between neighbouring quads (9-slices, tiles).
+            // Under a transform they are left where they land, and blit as SDL blits them.
+            auto edge = [](float v) { return std::nearbyint(v); };
+            float rx0 = edge(x0), rx1 = edge(x1), ry0 = edge(y0), ry1 = edge(y1);
+            if (rx1 <= rx0 || ry1 <= ry0) return;
+            for (Vector2& q : p) {
+                q.x = q.x == x0 ? rx0 : rx1;
+                q.y = q.y == y0 ? ry0 : ry1;
+            }
+            x0 = rx0;
+            x1 = rx1;
+            y0 = ry0;
+            y1 = ry1;
         }
-        x0 = rx0;
-        x1 = rx1;
-        y0 = ry0;
-        y1 = ry1;
         Vector2 cp[4], ct[4];
         bool seen[4] = {false, false, false, false};
         for (int i = 0; i < 4; ++i) {

@@ -110,6 +110,22 @@ TEST(RenderSoftwareRasterizer, MatchesTheSdlRenderer) {
              Graphics2D::DrawRect(Rect(0, 0, 500, 500), Color(1, 1, 0, 0.5f));
              Graphics2D::PopClip();
          }},
+        {"under a transform, between pixels",
+         [&] {
+             // Quads that land between pixels are placed as SDL places them (corner and size truncated).
+             glm::mat3 m(1.0f);
+             m[0][0] = 1.37f;
+             m[1][1] = 0.83f;
+             m[2][0] = 10.3f;
+             m[2][1] = 7.6f;
+             Graphics2D::PushMatrix(m);
+             Graphics2D::DrawTexture(*pic, Rect(100.2f, 100.7f, 37, 23), Rect(0, 0, 1, 1), Color(1, 1, 1, 0.8f));
+             Graphics2D::DrawTexture(*smooth, Rect(300.6f, 100.1f, 51.3f, 33.4f), Rect(0, 0, 1, 1), Color::white());
+             Graphics2D::DrawSliced(*panel, Rect(100.4f, 300.3f, 90.5f, 70.2f), Color(0.2f, 0.5f, 0.9f, 0.8f));
+             Graphics2D::DrawRect(Rect(20.1f, 20.5f, 300.4f, 0.6f), Color(0.9f, 0.2f, 0.6f, 0.7f));
+             Graphics2D::DrawRect(Rect(-3.3f, 500.5f, 0.4f, 60.4f), Color(0.1f, 0.9f, 0.6f, 1));
+             Graphics2D::PopMatrix();
+         }},
         {"off the frame edge",
          [&] { Graphics2D::DrawTexture(*pic, Rect(1060, 1900, 37, 23), Rect(0, 0, 1, 1), Color(1, 1, 1, 0.5f)); }},
     };
