@@ -527,3 +527,83 @@ TEST(RenderSoftwareRasterizer, TrianglesTilingARectangleCoverEachPixelOnce) {
             ASSERT_EQ(count[static_cast<size_t>(y) * kW + x], inside ? 1 : 0) << x << ", " << y;
         }
 }
+
+namespace {
+// Texels and frame pixels of every kind side by side (clear, opaque, see-through;
+// rows not a multiple of any vector width).
+struct Mixed {
+    static constexpr int kW = 67, kH = 37;
+    std::vector<uint32_t> texels = std::vector<uint32_t>(kW * kH), frame = std::vector<uint32_t>(kW * kH);
+    Mixed() {
+        uint32_t seed = 7;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 7;
+        };
+        for (size_t i = 0; i < texels.size(); ++i) {
+            const uint32_t pick = next() % 4;
+            const uint32_t a = pick == 0 ? 0 : (pick == 1 ? 255 : next() % 256);
+            texels[i] = a << 24 | (next() & 0xFFFFFF);
+            frame[i] = next();
+        }
+    }
+};
+}  // namespace
+
+// Unscaled, untinted blended copies compute SDL's per-pixel-alpha blit exactly:
+// each channel s * a / 256 + d * (255 - a) / 256, truncated, the source's alpha
+// counting as full; opaque texels replace, clear ones leave the frame.
+TEST(RenderSoftwareRasterizer, UntintedCopiesBlendAsSdlsBlit) {
+    Mixed m;
+    std::vector<uint32_t> out = m.frame;
+    SoftwareRasterizer r;
+    r.SetTarget(out.data(), Mixed::kW, Mixed::kW, Mixed::kH);
+    PixelImage img{m.texels.data(), Mixed::kW, Mixed::kH, 0};
+    r.CopyRect(img, {0, 0, Mixed::kW, Mixed::kH}, {0, 0, Mixed::kW, Mixed::kH}, false, false, false, {255, 255, 255, 255},
+               true);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint32_t s = m.texels[i], d = m.frame[i], a = s >> 24;
+        uint32_t want = 0;
+        for (int k = 0; k < 32; k += 8) {
+            const uint32_t sc = k == 24 ? 255 : (s >> k) & 0xFF, dc = (d >> k) & 0xFF;
+            want |= ((sc * a >> 8) + (dc * (255 - a) >> 8)) << k;
+        }
+        if (a == 255) want = s;
+        if (a == 0) want = d;
+        ASSERT_EQ(out[i], want) << "pixel " << i << std::hex << " texel " << s << " frame " << d;
+    }
+}
+
+// Copies drawn again from what was kept (stretched, mirrored, tinted and
+// premultiplied) land exactly as the first, resampled draw did.
+TEST(RenderSoftwareRasterizer, KeptCopiesDrawWhatFreshOnesDraw) {
+    Mixed m;
+    PixelImage img{m.texels.data(), Mixed::kW, Mixed::kH, 42};
+    struct Case {
+        const char* name;
+        SoftwareRasterizer::Box src, dst;
+        bool flipX, bilinear;
+        SoftwareRasterizer::Rgba tint;
+    };
+    const Case cases[] = {
+        {"tinted", {0, 0, 67, 37}, {0, 0, 67, 37}, false, false, {200, 120, 255, 180}},
+        {"opaque tint", {0, 0, 67, 37}, {0, 0, 67, 37}, false, false, {90, 255, 30, 255}},
+        {"stretched", {3, 0, 40, 30}, {0, 0, 67, 37}, false, false, {255, 255, 255, 255}},
+        {"stretched bilinear", {3, 0, 40, 30}, {0, 0, 67, 37}, false, true, {255, 255, 255, 255}},
+        {"mirrored tinted", {0, 0, 67, 37}, {0, 0, 67, 37}, true, false, {255, 60, 160, 90}},
+        {"stretched bilinear tinted", {3, 1, 30, 37}, {0, 0, 67, 37}, false, true, {130, 200, 255, 230}},
+    };
+    for (const Case& c : cases) {
+        SoftwareRasterizer r;
+        std::vector<uint32_t> first;
+        for (int pass = 0; pass < 3; ++pass) {
+            std::vector<uint32_t> out = m.frame;
+            r.SetTarget(out.data(), Mixed::kW, Mixed::kW, Mixed::kH);
+            r.CopyRect(img, c.src, c.dst, c.flipX, false, c.bilinear, c.tint, true);
+            if (pass == 0)
+                first = out;
+            else
+                ASSERT_EQ(out, first) << c.name << ", pass " << pass;
+        }
+    }
+}
