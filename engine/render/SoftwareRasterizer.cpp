@@ -247,21 +247,25 @@ inline void Prefetch(const uint32_t* p, int n) {
 #endif
 }
 
+// n pixels of p, four at a time.
+void FillPixels(uint32_t* d, size_t n, uint32_t p) {
+    size_t x = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+    for (; x + 8 <= n; x += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4), v);
+    }
+#endif
+    for (; x < n; ++x) d[x] = p;
+}
+
 // A row of the colour over the destination (SDL's fill blend: the colour
 // premultiplied once, each channel adding the destination's share, truncated),
 // or the colour itself when it is not blended or opaque.
 void FillRow(uint32_t* d, int n, SoftwareRasterizer::Rgba c, bool blend) {
     if (!blend || c.a == 0xFF) {
-        const uint32_t p = Pack(c.a, c.r, c.g, c.b);
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i v = _mm_set1_epi32(static_cast<int>(p));
-        for (; x + 8 <= n; x += 8) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4), v);
-        }
-#endif
-        for (; x < n; ++x) d[x] = p;
+        FillPixels(d, static_cast<size_t>(n), Pack(c.a, c.r, c.g, c.b));
         return;
     }
     if (c.a == 0) return;
@@ -330,10 +334,10 @@ void SoftwareRasterizer::FinishClear() {
     if (!_pixels) return;
     const uint32_t p = Pack(_clearColor.a, _clearColor.r, _clearColor.g, _clearColor.b);
     if (_pitch == _w) {
-        std::fill_n(_pixels, static_cast<size_t>(_w) * static_cast<size_t>(_h), p);
+        FillPixels(_pixels, static_cast<size_t>(_w) * static_cast<size_t>(_h), p);
         return;
     }
-    for (int y = 0; y < _h; ++y) std::fill_n(_pixels + static_cast<size_t>(y) * _pitch, _w, p);
+    for (int y = 0; y < _h; ++y) FillPixels(_pixels + static_cast<size_t>(y) * _pitch, static_cast<size_t>(_w), p);
 }
 
 void SoftwareRasterizer::BeforeDrawing(Box b, bool opaque) {
