@@ -478,7 +478,9 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         kept = stretch;
         if (kept && tinted) mode = RowMode::PremulBlend;
     }
-    if (!kept) {
+    // Unscaled, unmirrored rows are the picture's own: no taps to make.
+    const bool direct = !scaled && !flipX && !flipY;
+    if (!kept && !direct) {
         MakeTaps(src, dw, dh, flipX, flipY, linear);
         _row.resize(static_cast<size_t>(n));
     }
@@ -488,8 +490,9 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
         uint32_t* d = _pixels + static_cast<size_t>(y) * _pitch + b.x0;
         if (y + kPrefetchRows < b.y1) Prefetch(d + static_cast<size_t>(kPrefetchRows) * _pitch, n);
         const uint32_t* line =
-            kept ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
-                 : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
+            kept     ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
+            : direct ? image.pixels + static_cast<size_t>(src.y0 + y - dst.y0) * image.width + src.x0 + (b.x0 - dst.x0)
+                     : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
         DrawRow(line, d, n, mode, tint);
     }
 }
