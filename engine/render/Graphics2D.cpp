@@ -300,7 +300,8 @@ void Graphics2D::DrawBatchInSoftware() {
         int slotIndex[4] = {-1, -1, -1, -1};
         int action = t + 1 < tris ? ClassifyPair(idx, slotIndex) : -1;
         if (action == 0 || action == 1) {
-            // Rectangles in whole pixels are fills and copies; others two triangles.
+            // Rectangles are fills and copies, as SDL blits them; ones too far off
+            // the frame for that are two triangles.
             sendPending();
             if (!DrawRectanglePair(slotIndex)) {
                 const int first[3] = {slotIndex[0], slotIndex[1], slotIndex[2]};
