@@ -623,12 +623,12 @@ bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) {
                 lo = std::max(lo, -st.q);
             else
                 hi = std::min(hi, st.q + 1);
-            st.q += st.dq;
+            // The carry into the quotient goes without a branch: it comes and goes
+            // with the edge's slope, past any prediction.
             st.r += st.dr;
-            if (st.r >= st.d) {
-                st.r -= st.d;
-                ++st.q;
-            }
+            const int64_t carry = st.r >= st.d ? 1 : 0;
+            st.q += st.dq + carry;
+            st.r -= st.d & -carry;
         }
         if (lo < hi) span(y, static_cast<int>(lo), static_cast<int>(hi));
     }
