@@ -59,9 +59,9 @@ inline uint32_t Bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11,
     return out;
 }
 #if defined(__SSE2__)
-// Exact floor(x / 255) in 16-bit lanes for x up to 255 * 255.
+// Exact floor(x / 255) in 16-bit lanes for x up to 255 * 255: (x * 0x8081) >> 23.
 inline __m128i Div255(__m128i x) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 // Each pixel's alpha in all four of its 16-bit lanes.
 inline __m128i SpreadAlpha(__m128i px16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF); }
