@@ -458,6 +458,7 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
     constexpr int kSmallestTintedCopy = 2048;  // pixels
     const bool tinted = mode == RowMode::TintedBlend && (scaled || flipX || flipY || dw * dh >= kSmallestTintedCopy);
     const uint32_t* kept = nullptr;
+    const uint8_t* uniformRows = nullptr;  // of the kept copy: rows of one colour
     if (scaled || flipX || flipY || tinted) {
         bool fresh = false;
         StretchCache::Key key{image.generation, src.x0, src.y0, src.x1, src.y1, dw, dh, flipX, flipY, linear};
@@ -465,17 +466,19 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
             key.tinted = 1;
             key.tint = Pack(tint.a, tint.r, tint.g, tint.b);
         }
-        uint32_t* stretch = _stretches.Find(key, fresh);
-        if (stretch && fresh) {
+        const StretchCache::Kept stretch = _stretches.Find(key, fresh);
+        if (stretch.pixels && fresh) {
             MakeTaps(src, dw, dh, flipX, flipY, linear);
             for (int y = 0; y < dh; ++y) {
-                uint32_t* out = stretch + static_cast<size_t>(y) * dw;
+                uint32_t* out = stretch.pixels + static_cast<size_t>(y) * dw;
                 const uint32_t* line = SourceRow(image, src, y, 0, dw, false, linear, out);
                 if (line != out) std::memcpy(out, line, static_cast<size_t>(dw) * sizeof(uint32_t));
                 if (tinted) PremultiplyTinted(out, dw, tint);
+                stretch.uniformRows[y] = std::all_of(out + 1, out + dw, [&](uint32_t p) { return p == out[0]; });
             }
         }
-        kept = stretch;
+        kept = stretch.pixels;
+        uniformRows = stretch.uniformRows;
         if (kept && tinted) mode = RowMode::PremulBlend;
     }
     // Unscaled, unmirrored rows are the picture's own: no taps to make.
@@ -493,7 +496,10 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
             kept     ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
             : direct ? image.pixels + static_cast<size_t>(src.y0 + y - dst.y0) * image.width + src.x0 + (b.x0 - dst.x0)
                      : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
-        DrawRow(line, d, n, mode, tint);
+        if (mode == RowMode::Copy && uniformRows && uniformRows[y - dst.y0])
+            FillPixels(d, static_cast<size_t>(n), line[0]);  // a row of one colour (a gradient's) is a fill
+        else
+            DrawRow(line, d, n, mode, tint);
     }
 }
 

@@ -17,24 +17,28 @@ size_t StretchCache::Hash::operator()(const Key& k) const {
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-uint32_t* StretchCache::Find(const Key& key, bool& fresh) {
+StretchCache::Kept StretchCache::Find(const Key& key, bool& fresh) {
     fresh = false;
-    if (key.generation == 0 || key.width <= 0 || key.height <= 0) return nullptr;
-    const size_t bytes = static_cast<size_t>(key.width) * static_cast<size_t>(key.height) * sizeof(uint32_t);
-    if (bytes > _budget / 4) return nullptr;
+    if (key.generation == 0 || key.width <= 0 || key.height <= 0) return {};
+    const size_t count = static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
+    const size_t bytes = count * sizeof(uint32_t) + static_cast<size_t>(key.height);
+    if (bytes > _budget / 4) return {};
     auto it = _entries.find(key);
     if (it == _entries.end()) {
         if (_entries.size() >= kMaxEntries) EvictFor(0);
-        _entries.emplace(key, Entry{{}, ++_tick});
-        return nullptr;
+        _entries.emplace(key, Entry{{}, {}, ++_tick});
+        return {};
     }
-    it->second.lastUse = ++_tick;
-    if (!it->second.pixels.empty()) return it->second.pixels.data();
-    EvictFor(bytes);  // never this entry: it is the most recent, and at most a quarter of the budget
-    it->second.pixels.resize(bytes / sizeof(uint32_t));
-    _bytes += bytes;
-    fresh = true;
-    return it->second.pixels.data();
+    Entry& e = it->second;
+    e.lastUse = ++_tick;
+    if (e.pixels.empty()) {
+        EvictFor(bytes);  // never this entry: it is the most recent, and at most a quarter of the budget
+        e.pixels.resize(count);
+        e.uniformRows.resize(static_cast<size_t>(key.height));
+        _bytes += bytes;
+        fresh = true;
+    }
+    return {e.pixels.data(), e.uniformRows.data()};
 }
 
 // Drops the least recently used entries until bytes more fit in the budget and
@@ -44,7 +48,7 @@ void StretchCache::EvictFor(size_t bytes) {
         auto oldest = _entries.begin();
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-        _bytes -= oldest->second.pixels.size() * sizeof(uint32_t);
+        _bytes -= oldest->second.pixels.size() * sizeof(uint32_t) + oldest->second.uniformRows.size();
         _entries.erase(oldest);
     }
 }

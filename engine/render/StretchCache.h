@@ -28,10 +28,14 @@ public:
 
     explicit StretchCache(size_t budgetBytes = size_t{48} << 20);
 
+    struct Kept {
+        uint32_t* pixels = nullptr;      // width * height, rows packed
+        uint8_t* uniformRows = nullptr;  // per row: nonzero when its pixels are all one
+    };
     // The kept stretch for the key; when it is asked for the second time, fresh is
-    // set and the returned width*height pixels are for the caller to fill. Null
-    // when the key is not kept (first request, or too big for the budget).
-    uint32_t* Find(const Key& key, bool& fresh);
+    // set and the returned pixels and row notes are for the caller to fill. Null
+    // pixels when the key is not kept (first request, or too big for the budget).
+    Kept Find(const Key& key, bool& fresh);
     size_t bytes() const { return _bytes; }
     void Clear();
 
@@ -41,6 +45,7 @@ private:
     };
     struct Entry {
         std::vector<uint32_t> pixels;
+        std::vector<uint8_t> uniformRows;
         uint64_t lastUse = 0;
     };
     void EvictFor(size_t bytes);

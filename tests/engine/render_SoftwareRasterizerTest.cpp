@@ -575,7 +575,7 @@ TEST(RenderSoftwareRasterizer, UntintedCopiesBlendAsSdlsBlit) {
 }
 
 // Copies drawn again from what was kept (stretched, mirrored, tinted and
-// premultiplied) land exactly as the first, resampled draw did.
+// premultiplied, rows of one colour) land exactly as the first, resampled draw did.
 TEST(RenderSoftwareRasterizer, KeptCopiesDrawWhatFreshOnesDraw) {
     Mixed m;
     PixelImage img{m.texels.data(), Mixed::kW, Mixed::kH, 42};
@@ -606,4 +606,27 @@ TEST(RenderSoftwareRasterizer, KeptCopiesDrawWhatFreshOnesDraw) {
                 ASSERT_EQ(out, first) << c.name << ", pass " << pass;
         }
     }
+    // Opaque copies without blending, of a vertical gradient (rows of one colour,
+    // drawn again as fills) and of the mixed picture made opaque.
+    std::vector<uint32_t> gradient(4 * 8), opaque = m.texels;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) gradient[static_cast<size_t>(y) * 4 + x] = 0xFF000000u | static_cast<uint32_t>(y * 30) << 8;
+    for (uint32_t& p : opaque) p |= 0xFF000000u;
+    const PixelImage pictures[] = {{gradient.data(), 4, 8, 43}, {opaque.data(), Mixed::kW, Mixed::kH, 44}};
+    for (const PixelImage& pic : pictures)
+        for (bool bilinear : {false, true}) {
+            SoftwareRasterizer r;
+            std::vector<uint32_t> first;
+            for (int pass = 0; pass < 3; ++pass) {
+                std::vector<uint32_t> out = m.frame;
+                r.SetTarget(out.data(), Mixed::kW, Mixed::kW, Mixed::kH);
+                r.SetClip({5, 2, 60, 35});
+                r.CopyRect(pic, {0, 0, pic.width - 1, pic.height}, {-3, 0, 70, 37}, false, false, bilinear,
+                           {255, 255, 255, 255}, false);
+                if (pass == 0)
+                    first = out;
+                else
+                    ASSERT_EQ(out, first) << "opaque " << pic.width << " bilinear " << bilinear << ", pass " << pass;
+            }
+        }
 }
