@@ -404,6 +404,23 @@ void DrawRow(const uint32_t* line, uint32_t* d, int n, RowMode mode, SoftwareRas
 }
 }  // namespace
 
+namespace {
+// Runs shorter than this are left to the row's own drawing.
+constexpr int kShortestRun = 16;
+
+// The longest run of one opaque pixel value in the row (empty when there is none).
+StretchCache::Run OpaqueRun(const uint32_t* p, int n) {
+    StretchCache::Run best{0, 0};
+    for (int x = 0; x < n;) {
+        int e = x + 1;
+        while (e < n && p[e] == p[x]) ++e;
+        if ((p[x] >> 24) == 0xFF && e - x > best.end - best.begin) best = {x, e};
+        x = e;
+    }
+    return best;
+}
+}  // namespace
+
 void SoftwareRasterizer::MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear) {
     const int sw = src.x1 - src.x0, sh = src.y1 - src.y0;
     if (linear) {
@@ -458,7 +475,7 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
     constexpr int kSmallestTintedCopy = 2048;  // pixels
     const bool tinted = mode == RowMode::TintedBlend && (scaled || flipX || flipY || dw * dh >= kSmallestTintedCopy);
     const uint32_t* kept = nullptr;
-    const uint8_t* uniformRows = nullptr;  // of the kept copy: rows of one colour
+    const StretchCache::Run* runs = nullptr;  // of the kept copy: runs of one opaque colour
     if (scaled || flipX || flipY || tinted) {
         bool fresh = false;
         StretchCache::Key key{image.generation, src.x0, src.y0, src.x1, src.y1, dw, dh, flipX, flipY, linear};
@@ -474,11 +491,11 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
                 const uint32_t* line = SourceRow(image, src, y, 0, dw, false, linear, out);
                 if (line != out) std::memcpy(out, line, static_cast<size_t>(dw) * sizeof(uint32_t));
                 if (tinted) PremultiplyTinted(out, dw, tint);
-                stretch.uniformRows[y] = std::all_of(out + 1, out + dw, [&](uint32_t p) { return p == out[0]; });
+                stretch.runs[y] = OpaqueRun(out, dw);
             }
         }
         kept = stretch.pixels;
-        uniformRows = stretch.uniformRows;
+        runs = stretch.runs;
         if (kept && tinted) mode = RowMode::PremulBlend;
     }
     // Unscaled, unmirrored rows are the picture's own: no taps to make.
@@ -496,10 +513,20 @@ void SoftwareRasterizer::CopyRect(const PixelImage& image, Box src, Box dst, boo
             kept     ? kept + static_cast<size_t>(y - dst.y0) * dw + (b.x0 - dst.x0)
             : direct ? image.pixels + static_cast<size_t>(src.y0 + y - dst.y0) * image.width + src.x0 + (b.x0 - dst.x0)
                      : SourceRow(image, src, y - dst.y0, b.x0 - dst.x0, n, !scaled && !flipX, linear, _row.data());
-        if (mode == RowMode::Copy && uniformRows && uniformRows[y - dst.y0])
-            FillPixels(d, static_cast<size_t>(n), line[0]);  // a row of one colour (a gradient's) is a fill
-        else
-            DrawRow(line, d, n, mode, tint);
+        if (runs && (mode == RowMode::Copy || mode == RowMode::PixelAlpha || mode == RowMode::PremulBlend)) {
+            // Copies, blends and premultiplied blends store opaque pixels as they
+            // are: the row's run of one opaque colour is a fill.
+            const StretchCache::Run& run = runs[y - dst.y0];
+            const int r0 = std::max(run.begin, b.x0 - dst.x0) - (b.x0 - dst.x0);
+            const int r1 = std::min(run.end, b.x1 - dst.x0) - (b.x0 - dst.x0);
+            if (r1 - r0 >= kShortestRun) {
+                DrawRow(line, d, r0, mode, tint);
+                FillPixels(d + r0, static_cast<size_t>(r1 - r0), line[r0]);
+                DrawRow(line + r1, d + r1, n - r1, mode, tint);
+                continue;
+            }
+        }
+        DrawRow(line, d, n, mode, tint);
     }
 }
 

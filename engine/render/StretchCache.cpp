@@ -21,7 +21,7 @@ StretchCache::Kept StretchCache::Find(const Key& key, bool& fresh) {
     fresh = false;
     if (key.generation == 0 || key.width <= 0 || key.height <= 0) return {};
     const size_t count = static_cast<size_t>(key.width) * static_cast<size_t>(key.height);
-    const size_t bytes = count * sizeof(uint32_t) + static_cast<size_t>(key.height);
+    const size_t bytes = count * sizeof(uint32_t) + static_cast<size_t>(key.height) * sizeof(Run);
     if (bytes > _budget / 4) return {};
     auto it = _entries.find(key);
     if (it == _entries.end()) {
@@ -34,11 +34,11 @@ StretchCache::Kept StretchCache::Find(const Key& key, bool& fresh) {
     if (e.pixels.empty()) {
         EvictFor(bytes);  // never this entry: it is the most recent, and at most a quarter of the budget
         e.pixels.resize(count);
-        e.uniformRows.resize(static_cast<size_t>(key.height));
+        e.runs.resize(static_cast<size_t>(key.height));
         _bytes += bytes;
         fresh = true;
     }
-    return {e.pixels.data(), e.uniformRows.data()};
+    return {e.pixels.data(), e.runs.data()};
 }
 
 // Drops the least recently used entries until bytes more fit in the budget and
@@ -48,7 +48,7 @@ void StretchCache::EvictFor(size_t bytes) {
         auto oldest = _entries.begin();
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
             if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-        _bytes -= oldest->second.pixels.size() * sizeof(uint32_t) + oldest->second.uniformRows.size();
+        _bytes -= oldest->second.pixels.size() * sizeof(uint32_t) + oldest->second.runs.size() * sizeof(Run);
         _entries.erase(oldest);
     }
 }

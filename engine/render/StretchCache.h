@@ -28,9 +28,13 @@ public:
 
     explicit StretchCache(size_t budgetBytes = size_t{48} << 20);
 
+    // Per row, the longest run [begin, end) of one opaque pixel value.
+    struct Run {
+        int begin, end;
+    };
     struct Kept {
-        uint32_t* pixels = nullptr;      // width * height, rows packed
-        uint8_t* uniformRows = nullptr;  // per row: nonzero when its pixels are all one
+        uint32_t* pixels = nullptr;  // width * height, rows packed
+        Run* runs = nullptr;         // one per row
     };
     // The kept stretch for the key; when it is asked for the second time, fresh is
     // set and the returned pixels and row notes are for the caller to fill. Null
@@ -45,7 +49,7 @@ private:
     };
     struct Entry {
         std::vector<uint32_t> pixels;
-        std::vector<uint8_t> uniformRows;
+        std::vector<Run> runs;
         uint64_t lastUse = 0;
     };
     void EvictFor(size_t bytes);

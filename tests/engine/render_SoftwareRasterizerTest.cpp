@@ -606,14 +606,33 @@ TEST(RenderSoftwareRasterizer, KeptCopiesDrawWhatFreshOnesDraw) {
                 ASSERT_EQ(out, first) << c.name << ", pass " << pass;
         }
     }
-    // Opaque copies without blending, of a vertical gradient (rows of one colour,
-    // drawn again as fills) and of the mixed picture made opaque.
+    // Copies whose kept rows hold runs of one opaque colour (drawn again as fills):
+    // without blending, a vertical gradient and the mixed picture made opaque.
     std::vector<uint32_t> gradient(4 * 8), opaque = m.texels;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 4; ++x) gradient[static_cast<size_t>(y) * 4 + x] = 0xFF000000u | static_cast<uint32_t>(y * 30) << 8;
     for (uint32_t& p : opaque) p |= 0xFF000000u;
-    const PixelImage pictures[] = {{gradient.data(), 4, 8, 43}, {opaque.data(), Mixed::kW, Mixed::kH, 44}};
-    for (const PixelImage& pic : pictures)
+    // A panel: opaque inside, see-through and clear towards its edges (kept rows
+    // hold long runs of one opaque colour between blended ends).
+    std::vector<uint32_t> panel(12 * 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const int edge = std::min({x, y, 11 - x, 11 - y});
+            const uint32_t a = edge == 0 ? 0 : (edge == 1 ? 128 : 255);
+            panel[static_cast<size_t>(y) * 12 + x] = a << 24 | (y < 6 ? 0x3A86FFu : 0xFF4D6Du);
+        }
+    const struct {
+        PixelImage pic;
+        bool blend;
+        SoftwareRasterizer::Rgba tint;
+    } opaqueCases[] = {
+        {{gradient.data(), 4, 8, 43}, false, {255, 255, 255, 255}},
+        {{opaque.data(), Mixed::kW, Mixed::kH, 44}, false, {255, 255, 255, 255}},
+        {{panel.data(), 12, 12, 45}, true, {255, 255, 255, 255}},
+        {{panel.data(), 12, 12, 45}, true, {60, 200, 255, 255}},
+        {{panel.data(), 12, 12, 45}, true, {255, 255, 255, 140}},
+    };
+    for (const auto& c : opaqueCases)
         for (bool bilinear : {false, true}) {
             SoftwareRasterizer r;
             std::vector<uint32_t> first;
@@ -621,12 +640,13 @@ TEST(RenderSoftwareRasterizer, KeptCopiesDrawWhatFreshOnesDraw) {
                 std::vector<uint32_t> out = m.frame;
                 r.SetTarget(out.data(), Mixed::kW, Mixed::kW, Mixed::kH);
                 r.SetClip({5, 2, 60, 35});
-                r.CopyRect(pic, {0, 0, pic.width - 1, pic.height}, {-3, 0, 70, 37}, false, false, bilinear,
-                           {255, 255, 255, 255}, false);
+                r.CopyRect(c.pic, {0, 0, c.pic.width - 1, c.pic.height}, {-3, 0, 70, 37}, false, false, bilinear,
+                           c.tint, c.blend);
                 if (pass == 0)
                     first = out;
                 else
-                    ASSERT_EQ(out, first) << "opaque " << pic.width << " bilinear " << bilinear << ", pass " << pass;
+                    ASSERT_EQ(out, first) << "picture " << c.pic.generation << " bilinear " << bilinear << ", pass "
+                                          << pass;
             }
         }
 }
