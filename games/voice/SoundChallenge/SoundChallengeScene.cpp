@@ -68,7 +68,7 @@ UIVolumeBar* BuildVolumeBar(Transform* canvas) {
     constexpr float kH = 860, kW = 96;
     auto* root = K::Rect(canvas, "VolumeBar", {1, 0.5f}, {-48 - 70, -40}, {140, kH + 180});
     auto* card = K::Rect(root, "Card", {0.5f, 0.5f}, {0, 0}, {140, kH + 180});
-    K::Card(card, Color(1, 1, 1, 0.92f), 40.0f);
+    K::Card(card, Color::white(), 40.0f);
     auto* track = K::Rect(card, "Track", {0.5f, 0.5f}, {0, 40}, {kW * 0.5f, kH});
     K::Fill(track, Color(0.11f, 0.11f, 0.17f, 0.15f), SpriteFactory::RoundedRectangle(48, 120, 24, Color::white()));
     auto* fillRt = K::Stretch(track, "Fill");
@@ -181,7 +181,7 @@ void BuildSoundChallengeScene(Scene& scene) {
     auto* volumeBar = BuildVolumeBar(hudCanvas->transform());
     // Beside the level bar, above the bottom ad zone.
     auto* hint = K::Rect(hudCanvas->transform(), "Tutorial", {0.5f, 0}, {-94, 430}, {800, 440});
-    K::Card(hint, Color(1, 1, 1, 0.95f));
+    K::Card(hint, Color::white());
     K::Picture(hint, "Mic", SpriteFactory::Emoji(kMic, 160), {0.5f, 1}, {-290, -85}, {110, 110});
     K::Label(hint, "Title", "MAKE A SOUND!", 60, K::Primary(), true, {0.5f, 1}, {60, -85}, {600, 90});
     K::Label(hint, "Body", "Hold it longer for a bigger number.\nMatch the number on each wall!", 36, K::TextOnLight(),
@@ -198,7 +198,7 @@ void BuildSoundChallengeScene(Scene& scene) {
         favourite = K::Button(root, "FavoriteButton", "", K::Secondary(), {1, 1}, {-48 - 60, -80}, {120, 120}, kHeart);
         if (auto* icon = favourite->transform()->Find("Icon")) heart = icon->GetComponent<Image>();
         auto* pill = K::Rect(root, "LevelPill", {0.5f, 1}, {0, -230}, {380, 100});
-        K::Card(pill, Color(1, 1, 1, 0.95f), 40.0f);
+        K::Card(pill, Color::white(), 40.0f);
         level = K::Label(pill, "Level", "Level 1", 52, K::TextOnLight(), true, {0.5f, 0.5f}, {0, 0}, {360, 90});
         play = K::Button(hint, "PlayButton", "Play", K::Success(), {0.5f, 0}, {0, 95}, {520, 150});
         return go.AddComponent<PanelGameplaySC>([&](PanelGameplaySC& p) {
