@@ -247,14 +247,24 @@ inline void Prefetch(const uint32_t* p, int n) {
 #endif
 }
 
-// n pixels of p, four at a time.
+// n pixels of p, four at a time. The last four of a row of four or more are
+// stored over the ones before them rather than one by one: triangle rows are
+// short, and their ends were a good part of their cost.
 void FillPixels(uint32_t* d, size_t n, uint32_t p) {
     size_t x = 0;
 #if defined(__SSE2__)
-    const __m128i v = _mm_set1_epi32(static_cast<int>(p));
-    for (; x + 8 <= n; x += 8) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4), v);
+    if (n >= 4) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(p));
+        for (; x + 8 <= n; x += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x + 4), v);
+        }
+        if (x + 4 <= n) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), v);
+            x += 4;
+        }
+        if (x < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 4), v);
+        return;
     }
 #endif
     for (; x < n; ++x) d[x] = p;

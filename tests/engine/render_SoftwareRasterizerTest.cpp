@@ -229,6 +229,32 @@ TEST(RenderSoftwareRasterizer, ClipKeepsEveryPixelOutsideIt) {
     }
 }
 
+// Opaque fills of every row length up to a few blocks of pixels cover exactly
+// their columns, in rectangles and in triangle rows.
+TEST(RenderSoftwareRasterizer, FillsCoverExactlyTheirColumns) {
+    for (int x0 = 0; x0 < 3; ++x0)
+        for (int n = 0; n <= Target::kW - 3; ++n) {
+            Target t;
+            t.r.FillRect({x0, 1, x0 + n, 3}, {255, 0, 0, 255}, false);
+            // A triangle whose row 6 spans exactly the columns [x0, x0 + n).
+            const SoftwareRasterizer::Corner c[3] = {{static_cast<float>(x0), 6.0f, 0, 0},
+                                                     {static_cast<float>(x0 + 2 * n), 7.0f, 0, 0},
+                                                     {static_cast<float>(x0), 7.0f, 0, 0}};
+            t.r.FillTriangle(c, {0, 255, 0, 255}, true);
+            for (int x = 0; x < Target::kW; ++x) {
+                const bool in = x >= x0 && x < x0 + n;
+                EXPECT_EQ(t.at(x, 0), 0xFF102030u);
+                EXPECT_EQ(t.at(x, 2), in ? 0xFFFF0000u : 0xFF102030u) << "fill " << x0 << "+" << n << " at " << x;
+                EXPECT_EQ(t.at(x, 3), 0xFF102030u);
+            }
+            // Its only row of pixel centres (y 6.5) ends where x reaches x0 + n.
+            for (int x = 0; x < Target::kW; ++x) {
+                const bool in = x >= x0 && x < x0 + n;
+                EXPECT_EQ(t.at(x, 6), in ? 0xFF00FF00u : 0xFF102030u) << "triangle " << x0 << "+" << n << " at " << x;
+            }
+        }
+}
+
 // Colours over backgrounds at many alphas land near the exact blend: fills and
 // tinted copies within two levels (SDL's truncating divisions by 255), untinted
 // copies within three (SDL's blit divides by 256 there, and the frame keeps that).
