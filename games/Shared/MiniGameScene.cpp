@@ -131,9 +131,10 @@ MiniGameScene::Panels MiniGameScene::BuildPanels(Scene& scene, const std::string
     auto* raw = photo->gameObject()->AddComponent<RawImage>([](RawImage& r) { r.raycastTarget = false; });
     K::Picture(winCard, "Star", SpriteFactory::Emoji(kStar, 128), {0.5f, 0}, {-200, 420}, {72, 72});
     auto* likes = K::Label(winCard, "Likes", "0 LIKES", 56, K::Primary(), true, {0.5f, 0}, {40, 420}, {420, 80});
-    auto* next = K::Button(winCard, "NextButton", "Next", K::Success(), {0.5f, 0}, {0, 250}, {520, 150});
-    auto* home = K::Button(winCard, "HomeButton", "", K::Secondary(), {0.5f, 0}, {-220, 100}, {150, 150}, kHome);
-    auto* save = K::Button(winCard, "SaveButton", "", K::Accent(), {0.5f, 0}, {220, 100}, {150, 150}, kCamera);
+    // NEXT above the two round buttons, its shadow clear of them.
+    auto* next = K::Button(winCard, "NextButton", "Next", K::Success(), {0.5f, 0}, {0, 268}, {520, 150});
+    auto* home = K::Button(winCard, "HomeButton", "", K::Secondary(), {0.5f, 0}, {-220, 95}, {140, 140}, kHome);
+    auto* save = K::Button(winCard, "SaveButton", "", K::Accent(), {0.5f, 0}, {220, 95}, {140, 140}, kCamera);
     p.win = winRoot->gameObject()->AddComponent<PanelGameWin>([&](PanelGameWin& w) {
         w._homeButton = home;
         w._nextButton = next;
