@@ -494,12 +494,12 @@ void Graphics2D::DrawSprite(const Sprite& sprite, Rect dst, Color tint) {
     DrawTexture(*sprite.texture, dst, sprite.UV(), tint);
 }
 
-void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale) {
+void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale, bool fillCenter) {
     Graphics2D* g = Active();
     if (!g || tint.a <= 0.0f || dst.width <= 0 || dst.height <= 0) return;
     const Vector4& b = sprite.border;
     if (b.x <= 0 && b.y <= 0 && b.z <= 0 && b.w <= 0) {
-        DrawSprite(sprite, dst, tint);
+        if (fillCenter) DrawSprite(sprite, dst, tint);  // all of it is the middle
         return;
     }
     SDL_Texture* t = NativeOf(sprite.texture.get());
@@ -527,6 +527,7 @@ void Graphics2D::DrawSliced(const Sprite& sprite, Rect dst, Color tint, float bo
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] - xs[i] <= 0.0f || ys[j + 1] - ys[j] <= 0.0f) continue;
+            if (i == 1 && j == 1 && !fillCenter) continue;
             g->Quad(sprite.texture.get(), t, {xs[i], ys[j]}, {xs[i], ys[j + 1]}, {xs[i + 1], ys[j + 1]}, {xs[i + 1], ys[j]}, {us[i], vs[j]},
                     {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}, c);
         }

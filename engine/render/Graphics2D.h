@@ -46,7 +46,9 @@ public:
     static void DrawRect(Rect dst, Color color);
     static void DrawTexture(const Texture& texture, Rect dst, Rect uv, Color tint);
     static void DrawSprite(const Sprite& sprite, Rect dst, Color tint);
-    static void DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale = 1.0f);
+    // fillCenter false leaves the middle piece out (only the border is drawn).
+    static void DrawSliced(const Sprite& sprite, Rect dst, Color tint, float borderScale = 1.0f,
+                           bool fillCenter = true);
     static void DrawFilled(const Sprite& sprite, Rect dst, FillMethod method, float amount, int origin, bool clockwise,
                            Color tint);
     // Triangles; indices in threes. A null texture draws plain colour.

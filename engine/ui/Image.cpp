@@ -56,7 +56,8 @@ void Image::OnDraw(const Rect& local, float alpha) const {
                 Graphics2D::DrawSprite(s, r, color);
             break;
         case Type::Sliced:
-            Graphics2D::DrawSliced(s, r, color, SpriteUnitsPerPixel() / std::max(pixelsPerUnitMultiplier, 0.01f));
+            Graphics2D::DrawSliced(s, r, color, SpriteUnitsPerPixel() / std::max(pixelsPerUnitMultiplier, 0.01f),
+                                   fillCenter);
             break;
         case Type::Filled: Graphics2D::DrawFilled(s, r, fillMethod, _fillAmount, fillOrigin, fillClockwise, color); break;
     }

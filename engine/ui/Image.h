@@ -23,6 +23,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Sliced: whether the middle of the sprite is drawn, or only its border.
+    bool fillCenter = true;
     // Scales the sliced borders (more: thinner borders).
     float pixelsPerUnitMultiplier = 1.0f;
 

@@ -122,6 +122,15 @@ TEST(RenderGraphics2D, SlicedKeepsCornersAndStretchesCentre) {
     EXPECT_EQ(c.Pixel(150, 5), 0x00FF00FFu);    // bottom edge
     EXPECT_EQ(c.Pixel(150, 100), 0x0000FFFFu);  // stretched centre
     EXPECT_EQ(c.Pixel(25, 100), 0x0000FFFFu);
+
+    // Without its middle only the border is drawn; the frame shows through.
+    Canvas open;
+    open.Draw([&] { Graphics2D::DrawSliced(*sprite, Rect(0, 0, 300, 200), Color::white(), 20.0f, false); });
+    EXPECT_EQ(open.Pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(open.Pixel(150, 5), 0x00FF00FFu);
+    EXPECT_EQ(open.Pixel(5, 100), 0x00FF00FFu);
+    EXPECT_EQ(open.Pixel(150, 100), 0x000000FFu);
+    EXPECT_EQ(open.Pixel(25, 100), 0x000000FFu);
 }
 
 // Borders that take the whole picture leave the centre no texels across: the
