@@ -630,52 +630,74 @@ bool SoftwareRasterizer::ScanTriangle(const Corner c[3], Span&& span) {
     // D = 16 |d.y|: from the left (-floor) where d.y < 0, from the right
     // (floor + 1) where d.y > 0. X grows by 16 d.x a row, so the quotient and
     // remainder are stepped rather than divided again.
-    struct Step {
-        int64_t q, r, d, dq, dr, x;  // floor and remainder now; divisor; their steps; X (flat edges)
-        int side;                    // -1 left bound, 1 right bound, 0 flat (all or nothing)
-    } steps[3];
+    // Sloped edges are sorted into left and right bounds; a flat one keeps a row
+    // or drops it whole. A triangle has one edge on one side and two on the other
+    // (or one flat), so each arrangement gets its own loop, unrolled.
+    EdgeStep left[2], right[2];
+    FlatStep flat{0, 0};
+    int nLeft = 0, nRight = 0, nFlat = 0;
     for (int i = 0; i < 3; ++i) {
         const Edge& e = edges[i];
-        Step& st = steps[i];
         const int64_t cy = static_cast<int64_t>(y0) * kSub + half;
         const int64_t base = e.dx * (cy - e.ay) + e.dy * e.ax;
-        st.x = base - e.tie - half * e.dy;
-        st.side = e.dy < 0 ? -1 : (e.dy > 0 ? 1 : 0);
-        if (st.side == 0) {
-            st.q = st.r = st.d = st.dq = st.dr = 0;
-            st.x = base - e.tie;  // a flat edge keeps the row when base reaches the tie
-            st.dr = e.dx * kSub;
+        if (e.dy == 0) {
+            flat = {base - e.tie, e.dx * kSub};  // the row stays while base reaches the tie
+            ++nFlat;
             continue;
         }
+        EdgeStep st;
+        const int64_t x = base - e.tie - half * e.dy;
         st.d = kSub * (e.dy < 0 ? -e.dy : e.dy);
-        st.q = FloorDiv(st.x, st.d);
-        st.r = st.x - st.q * st.d;
+        st.q = FloorDiv(x, st.d);
+        st.r = x - st.q * st.d;
         const int64_t grow = e.dx * kSub;
         st.dq = FloorDiv(grow, st.d);
         st.dr = grow - st.dq * st.d;
+        // Edges going up and down close the loop, so neither side has more than two.
+        if (e.dy < 0 && nLeft < 2)
+            left[nLeft++] = st;
+        else if (e.dy > 0 && nRight < 2)
+            right[nRight++] = st;
     }
+    if (nFlat == 1 && nLeft == 1 && nRight == 1)
+        ScanRows<1, 1, true>(y0, y1, left, right, flat, span);
+    else if (nLeft == 2 && nRight == 1)
+        ScanRows<2, 1, false>(y0, y1, left, right, flat, span);
+    else if (nLeft == 1 && nRight == 2)
+        ScanRows<1, 2, false>(y0, y1, left, right, flat, span);
+    return true;
+}
+
+template <int NLeft, int NRight, bool Flat, class Span>
+void SoftwareRasterizer::ScanRows(int y0, int y1, EdgeStep* left, EdgeStep* right, FlatStep flat, Span& span) const {
+    EdgeStep l[NLeft], r[NRight];
+    for (int k = 0; k < NLeft; ++k) l[k] = left[k];
+    for (int k = 0; k < NRight; ++k) r[k] = right[k];
+    // The carry into the quotient goes without a branch: it comes and goes with
+    // the edge's slope, past any prediction.
+    auto advance = [](EdgeStep& st) {
+        st.r += st.dr;
+        const int64_t carry = st.r >= st.d ? 1 : 0;
+        st.q += st.dq + carry;
+        st.r -= st.d & -carry;
+    };
     for (int y = y0; y < y1; ++y) {
         int64_t lo = _clip.x0, hi = _clip.x1;  // columns [lo, hi)
-        for (Step& st : steps) {
-            if (st.side == 0) {
-                if (st.x < 0) lo = hi;
-                st.x += st.dr;
-                continue;
-            }
-            if (st.side < 0)
-                lo = std::max(lo, -st.q);
-            else
-                hi = std::min(hi, st.q + 1);
-            // The carry into the quotient goes without a branch: it comes and goes
-            // with the edge's slope, past any prediction.
-            st.r += st.dr;
-            const int64_t carry = st.r >= st.d ? 1 : 0;
-            st.q += st.dq + carry;
-            st.r -= st.d & -carry;
+        bool keep = true;
+        if constexpr (Flat) {
+            keep = flat.x >= 0;
+            flat.x += flat.dx;
         }
-        if (lo < hi) span(y, static_cast<int>(lo), static_cast<int>(hi));
+        for (int k = 0; k < NLeft; ++k) {
+            lo = std::max(lo, -l[k].q);
+            advance(l[k]);
+        }
+        for (int k = 0; k < NRight; ++k) {
+            hi = std::min(hi, r[k].q + 1);
+            advance(r[k]);
+        }
+        if (keep && lo < hi) span(y, static_cast<int>(lo), static_cast<int>(hi));
     }
-    return true;
 }
 
 bool SoftwareRasterizer::FillTriangle(const Corner c[3], Rgba color, bool blend) {

@@ -73,6 +73,19 @@ private:
     // Calls span(y, x0, x1) for each row of the triangle inside the clip, top down.
     template <class Span>
     bool ScanTriangle(const Corner c[3], Span&& span);
+    // An edge's column bound on the rows: floor(X / d) and its remainder now,
+    // and their steps from row to row.
+    struct EdgeStep {
+        int64_t q, r, d, dq, dr;
+    };
+    // A flat edge: the row is kept while x >= 0; x grows by dx a row.
+    struct FlatStep {
+        int64_t x, dx;
+    };
+    // The rows [y0, y1) of a triangle bounded by NLeft left and NRight right edges
+    // (and a flat one when Flat), each row's columns handed to span.
+    template <int NLeft, int NRight, bool Flat, class Span>
+    void ScanRows(int y0, int y1, EdgeStep* left, EdgeStep* right, FlatStep flat, Span& span) const;
     // Fills _cols and _rows for a stretch of src onto a dw x dh rectangle.
     void MakeTaps(Box src, int dw, int dh, bool flipX, bool flipY, bool linear);
     // Destination row `row` of the stretch, columns [col0, col0 + n): straight
