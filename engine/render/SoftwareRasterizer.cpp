@@ -563,12 +563,6 @@ struct Plane {
     double At(double x, double y) const { return at + dx * x + dy * y; }
 };
 
-// True when a 16.16 position stepped n times stays in [0, size - 1) texels.
-inline bool Inside(int64_t start, int64_t step, int n, int size) {
-    const int64_t end = start + step * (n - 1);
-    return std::min(start, end) >= 0 && (std::max(start, end) >> 16) < size - 1;
-}
-
 #if defined(__SSE2__)
 inline uint32_t BilinearTexel(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, int fx, int fy) {
     const __m128i zero = _mm_setzero_si128();
@@ -791,26 +785,40 @@ bool SoftwareRasterizer::DrawTriangle(const PixelImage& image, const Corner c[3]
                 const int ty = static_cast<int>(std::clamp<int64_t>(vf >> 16, 0, h - 1));
                 out[x] = image.pixels[static_cast<size_t>(ty) * w + tx];
             }
-        } else if (Inside(uf, du, n, w) && Inside(vf, dv, n, h)) {
-            // Every sample with its right and lower neighbours inside: no clamping.
-            for (int x = 0; x < n; ++x, uf += du, vf += dv) {
-                const uint32_t* r0 = image.pixels + static_cast<size_t>(vf >> 16) * w + static_cast<size_t>(uf >> 16);
-                out[x] = BilinearTexel(r0[0], r0[1], r0[w], r0[w + 1],
-                                       static_cast<int>((uf >> (16 - kFracBits)) & (kFracOne - 1)),
-                                       static_cast<int>((vf >> (16 - kFracBits)) & (kFracOne - 1)));
-            }
         } else {
-            for (int x = 0; x < n; ++x, uf += du, vf += dv) {
-                const int ux = static_cast<int>(std::clamp<int64_t>(uf >> 16, -1, w));
-                const int vy = static_cast<int>(std::clamp<int64_t>(vf >> 16, -1, h));
-                const int tx0 = std::clamp(ux, 0, w - 1), tx1 = std::clamp(ux + 1, 0, w - 1);
-                const int ty0 = std::clamp(vy, 0, h - 1), ty1 = std::clamp(vy + 1, 0, h - 1);
-                const uint32_t* r0 = image.pixels + static_cast<size_t>(ty0) * w;
-                const uint32_t* r1 = image.pixels + static_cast<size_t>(ty1) * w;
-                out[x] = BilinearTexel(r0[tx0], r0[tx1], r1[tx0], r1[tx1],
-                                       static_cast<int>((uf >> (16 - kFracBits)) & (kFracOne - 1)),
-                                       static_cast<int>((vf >> (16 - kFracBits)) & (kFracOne - 1)));
+            // Samples whose right and lower neighbours lie inside the picture need no
+            // clamping; positions move in a straight line, so they are one stretch
+            // of the row, found from its ends (where the picture's edges are).
+            auto inside = [&](int x) {
+                const int64_t u = uf + du * x, v = vf + dv * x;
+                return u >= 0 && v >= 0 && (u >> 16) < w - 1 && (v >> 16) < h - 1;
+            };
+            int a = 0, b = n;
+            while (a < b && !inside(a)) ++a;
+            while (b > a && !inside(b - 1)) --b;
+            auto clamped = [&](int x0, int x1) {
+                for (int x = x0; x < x1; ++x) {
+                    const int64_t u = uf + du * x, v = vf + dv * x;
+                    const int ux = static_cast<int>(std::clamp<int64_t>(u >> 16, -1, w));
+                    const int vy = static_cast<int>(std::clamp<int64_t>(v >> 16, -1, h));
+                    const int tx0 = std::clamp(ux, 0, w - 1), tx1 = std::clamp(ux + 1, 0, w - 1);
+                    const int ty0 = std::clamp(vy, 0, h - 1), ty1 = std::clamp(vy + 1, 0, h - 1);
+                    const uint32_t* r0 = image.pixels + static_cast<size_t>(ty0) * w;
+                    const uint32_t* r1 = image.pixels + static_cast<size_t>(ty1) * w;
+                    out[x] = BilinearTexel(r0[tx0], r0[tx1], r1[tx0], r1[tx1],
+                                           static_cast<int>((u >> (16 - kFracBits)) & (kFracOne - 1)),
+                                           static_cast<int>((v >> (16 - kFracBits)) & (kFracOne - 1)));
+                }
+            };
+            clamped(0, a);
+            int64_t u = uf + du * a, v = vf + dv * a;
+            for (int x = a; x < b; ++x, u += du, v += dv) {
+                const uint32_t* r0 = image.pixels + static_cast<size_t>(v >> 16) * w + static_cast<size_t>(u >> 16);
+                out[x] = BilinearTexel(r0[0], r0[1], r0[w], r0[w + 1],
+                                       static_cast<int>((u >> (16 - kFracBits)) & (kFracOne - 1)),
+                                       static_cast<int>((v >> (16 - kFracBits)) & (kFracOne - 1)));
             }
+            clamped(b, n);
         }
         DrawRow(out, _pixels + static_cast<size_t>(y) * _pitch + x0, n, mode, tint);
     });
