@@ -69,7 +69,7 @@ Image* HubUiKit::Fill(RectTransform* rt, Color color, std::shared_ptr<Sprite> sp
     });
 }
 
-Image* HubUiKit::Card(RectTransform* rt, Color color, float radius) {
+Image* HubUiKit::Card(RectTransform* rt, Color color, float radius, bool steadyFace) {
     auto round = SpriteFactory::RoundedRectangle(static_cast<int>(radius * 4), static_cast<int>(radius * 4), radius,
                                                  Color::white());
     // The shadow 12 px below and the 6 px darker edge sit behind the face.
@@ -82,6 +82,7 @@ Image* HubUiKit::Card(RectTransform* rt, Color color, float radius) {
     edge->set_offsetMin({0, -6});
     auto* ed = Fill(edge, Darker(color), round);
     ed->raycastTarget = false;
+    if (steadyFace && color.a >= 1.0f) sh->fillCenter = ed->fillCenter = false;
     auto* face = Fill(Stretch(rt, "Face"), color, round);
     return face;
 }

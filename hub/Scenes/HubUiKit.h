@@ -44,7 +44,10 @@ public:
     // A filled rectangle (a plain colour or a sprite) on the rectangle.
     static engine::Image* Fill(engine::RectTransform* rt, engine::Color color, std::shared_ptr<engine::Sprite> sprite = {});
     // A rounded card with its shadow and bottom edge; returns the face (children go on it).
-    static engine::Image* Card(engine::RectTransform* rt, engine::Color color, float radius = 32.0f);
+    // steadyFace: the face is opaque and never fades, so the middles of the shadow
+    // and edge behind it, always covered, are not drawn.
+    static engine::Image* Card(engine::RectTransform* rt, engine::Color color, float radius = 32.0f,
+                               bool steadyFace = false);
     static engine::Text* Label(engine::Transform* parent, const std::string& name, const std::string& text, int size,
                                engine::Color color, bool bold, engine::Vector2 anchor, engine::Vector2 pos,
                                engine::Vector2 boxSize, engine::TextAnchor align = engine::TextAnchor::MiddleCenter);

@@ -62,22 +62,13 @@ ParticleSystem* Burst(Transform* parent, const char* name, Vector3 pos, Color fr
     });
 }
 
-// A card of the HUD: its white face is opaque and never fades, so the middles
-// of the shadow and the darker edge behind it would only be drawn over.
-void OpaqueCard(RectTransform* rt, float radius) {
-    K::Card(rt, Color::white(), radius);
-    for (const char* part : {"Shadow", "Edge"})
-        if (Transform* t = rt->Find(part))
-            if (auto* image = t->GetComponent<Image>()) image->fillCenter = false;
-}
-
 UIVolumeBar* BuildVolumeBar(Transform* canvas) {
     // A tall bar at the right edge: the voice power from the microphone at the
     // bottom up to 9 at the top, one mark per number.
     constexpr float kH = 860, kW = 96;
     auto* root = K::Rect(canvas, "VolumeBar", {1, 0.5f}, {-48 - 70, -40}, {140, kH + 180});
     auto* card = K::Rect(root, "Card", {0.5f, 0.5f}, {0, 0}, {140, kH + 180});
-    OpaqueCard(card, 40.0f);
+    K::Card(card, Color::white(), 40.0f, true);  // the HUD's cards never fade
     auto* track = K::Rect(card, "Track", {0.5f, 0.5f}, {0, 40}, {kW * 0.5f, kH});
     K::Fill(track, Color(0.11f, 0.11f, 0.17f, 0.15f), SpriteFactory::RoundedRectangle(48, 120, 24, Color::white()));
     auto* fillRt = K::Stretch(track, "Fill");
@@ -190,7 +181,7 @@ void BuildSoundChallengeScene(Scene& scene) {
     auto* volumeBar = BuildVolumeBar(hudCanvas->transform());
     // Beside the level bar, above the bottom ad zone.
     auto* hint = K::Rect(hudCanvas->transform(), "Tutorial", {0.5f, 0}, {-94, 430}, {800, 440});
-    OpaqueCard(hint, 32.0f);
+    K::Card(hint, Color::white(), 32.0f, true);
     K::Picture(hint, "Mic", SpriteFactory::Emoji(kMic, 160), {0.5f, 1}, {-290, -85}, {110, 110});
     K::Label(hint, "Title", "MAKE A SOUND!", 60, K::Primary(), true, {0.5f, 1}, {60, -85}, {600, 90});
     K::Label(hint, "Body", "Hold it longer for a bigger number.\nMatch the number on each wall!", 36, K::TextOnLight(),
