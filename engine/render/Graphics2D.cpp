@@ -255,6 +255,11 @@ bool Graphics2D::DrawRectanglePair(const int slotIndex[4]) {
     return true;
 }
 
+bool Graphics2D::CornersDiffer(const int idx[3]) const {
+    const SDL_Color& a = _verts[static_cast<size_t>(idx[0])].color;
+    return !SameColor(a, _verts[static_cast<size_t>(idx[1])].color) || !SameColor(a, _verts[static_cast<size_t>(idx[2])].color);
+}
+
 bool Graphics2D::DrawTriangleInSoftware(const int idx[3]) {
     SoftwareRasterizer::Corner c[3];
     SoftwareRasterizer::Rgba colors[3];
@@ -264,9 +269,7 @@ bool Graphics2D::DrawTriangleInSoftware(const int idx[3]) {
         colors[k] = {v.color.r, v.color.g, v.color.b, v.color.a};
     }
     const SoftwareRasterizer::Rgba& tint = colors[0];
-    const bool shaded = !SameColor(_verts[static_cast<size_t>(idx[0])].color, _verts[static_cast<size_t>(idx[1])].color) ||
-                        !SameColor(_verts[static_cast<size_t>(idx[0])].color, _verts[static_cast<size_t>(idx[2])].color);
-    if (shaded) return !_batchTexture && _raster.ShadeTriangle(c, colors, !_batchOpaque);
+    if (CornersDiffer(idx)) return !_batchTexture && _raster.ShadeTriangle(c, colors, !_batchOpaque);
     if (!_batchTexture) return _raster.FillTriangle(c, tint, !_batchOpaque);
     return _raster.DrawTriangle(_batchImage, c, _batchBilinear, tint, !_batchOpaque);
 }
@@ -284,9 +287,7 @@ void Graphics2D::DrawBatchInSoftware() {
     // Triangles are drawn directly but textured ones whose corners differ in
     // colour: those go through SDL, in order with the rest.
     auto triangle = [&](const int idx[3]) {
-        const SDL_Vertex* v = _verts.data();
-        if (_batchTexture &&
-            (!SameColor(v[idx[0]].color, v[idx[1]].color) || !SameColor(v[idx[0]].color, v[idx[2]].color))) {
+        if (_batchTexture && CornersDiffer(idx)) {
             _fixedIndices.insert(_fixedIndices.end(), idx, idx + 3);
             return;
         }

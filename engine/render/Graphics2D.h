@@ -108,6 +108,8 @@ private:
     // other triangles scanned; shaded textured ones through SDL in between, in order.
     void DrawBatchInSoftware();
     bool DrawRectanglePair(const int slotIndex[4]);
+    // Whether the triangle's corners differ in colour (shaded).
+    bool CornersDiffer(const int idx[3]) const;
     // One triangle of the batch with the rasteriser; false when it cannot.
     bool DrawTriangleInSoftware(const int idx[3]);
     void SendTriangles(const std::vector<int>& indices);
